@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <string>
+#include <vector>
+
+// Something that a finger could press now: its node's name, and a screen point at which a press reaches it.
+struct TouchTarget {
+    std::string name;
+    Vec2 screenPosition{0};
+};
+
+// Interface elements in tree order, then colliders. Nothing covered, disabled, clipped away or off screen is listed.
+std::vector<TouchTarget> FindTouchTargets();
