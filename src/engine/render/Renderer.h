@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+
+class Camera;
+
+// Draws the scene: by camera, sorting layer, order, then tree order.
+// Nothing touches the graphics context before one of these is called.
+namespace Renderer {
+
+// Draws the screen as large as it fits into the window, between black bars. Presenting it is the caller's job.
+void DrawToWindow(int windowWidth, int windowHeight);
+// Where that puts the screen, in the window's pixels.
+Rect Letterbox(int windowWidth, int windowHeight);
+
+// Draws the screen at its own size, or what one camera would see of `view`, into a picture.
+Picture DrawToPicture();
+Picture Capture(const Camera& camera, const Rect& view, int width, int height);
+
+// For measuring: waits until everything is really drawn, and counts the draw calls of the last frame.
+void Finish();
+int DrawCalls();
+
+} // namespace Renderer

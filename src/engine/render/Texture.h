@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/content/Content.h"
+#include "engine/render/Picture.h"
+
+// A picture that can be drawn. It reaches the graphics card when it is first drawn, and leaves it with its last holder.
+class Texture {
+public:
+    // Keeps its pixels, as captures, photos and glyph sheets need.
+    explicit Texture(Picture picture);
+    // An atlas page, whose file is not read before it is drawn.
+    Texture(std::string file, int width, int height);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    Vec2 Size() const { return {_width, _height}; }
+
+    // Empty for an atlas page. What is changed through `Edit` shows at the next draw; the size must stay.
+    const Picture& GetPicture() const { return _picture; }
+    Picture& Edit();
+
+    // What all textures that have pixels, here or on the card, take together.
+    static std::size_t TotalBytes();
+
+    // For the renderer.
+    void Bind() const;
+
+private:
+    void Upload(Picture picture) const;
+    void CountBytes() const;
+
+    std::string _file;
+    Picture _picture;
+    int _width;
+    int _height;
+    mutable unsigned _handle = 0;
+    mutable bool _stale = true;
+    mutable std::size_t _bytes = 0;
+};
