@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/EngineComponents.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
@@ -10,6 +11,7 @@ Engine::Engine(const Settings& settings)
 {
     Content::SetFolder(settings.contentFolder);
     Random::Seed(settings.seed);
+    RegisterEngineComponents();
 }
 
 Engine::~Engine()

@@ -41,7 +41,10 @@ struct Affine {
 
     Vec2 Vector(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
     Vec2 Point(Vec2 p) const { return Vector(p) + origin; }
-    Affine operator*(const Affine& inner) const { return {Vector(inner.xAxis), Vector(inner.yAxis), Point(inner.origin)}; }
+    Affine operator*(const Affine& inner) const
+    {
+        return {Vector(inner.xAxis), Vector(inner.yAxis), Point(inner.origin)};
+    }
 
     // A transform scaled to nothing has no inverse; its stand-in maps everything to the origin.
     float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }

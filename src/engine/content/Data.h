@@ -37,6 +37,7 @@ public:
 
     // Lays `other` over this: maps merge key by key, anything else is replaced.
     void Merge(const Data& other);
+    void MergeEntry(const Data& entry);
 
     std::string Where() const;
     [[noreturn]] void Fail(std::string_view message) const;

@@ -52,7 +52,8 @@ private:
         {
             FieldType<T>::Read(*static_cast<T*>(value), data, scope);
         }
-        static void BindByName([[maybe_unused]] void* value, [[maybe_unused]] std::string_view name, [[maybe_unused]] Node& scope)
+        static void BindByName([[maybe_unused]] void* value, [[maybe_unused]] std::string_view name,
+                               [[maybe_unused]] Node& scope)
         {
             if constexpr (requires { &FieldType<T>::BindByName; })
                 FieldType<T>::BindByName(*static_cast<T*>(value), name, scope);
@@ -117,10 +118,7 @@ Object* CopyOf(Object* original, const CloneMap& map);
 // Plain values, enumerations by name, and records.
 template <typename T>
 struct FieldType {
-    static constexpr bool IS_RECORD = requires(T value, Fields fields)
-    {
-        value.Describe(fields);
-    };
+    static constexpr bool IS_RECORD = requires(T value, Fields fields) { value.Describe(fields); };
 
     static void Read(T& value, const Data& data, [[maybe_unused]] Node* scope)
     {

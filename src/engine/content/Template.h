@@ -32,6 +32,8 @@ public:
 
 private:
     friend struct NodePlan;
+    std::unique_ptr<Node> BuildCopy() const;
+
     std::unique_ptr<NodePlan> _root;
 };
 

@@ -10,7 +10,7 @@ public:
 
     static Ref<Box> Create(std::string name, const Ref<Node>& parent);
     // None under a plain node, which counts as a rectangle of no size.
-    Ref<Box> ParentBox() const { return Parent().As<Box>(); }
+    Ref<Box> ParentBox() const { return ParentIfBox(); }
 
     Vec2 AnchorMin() const { return _anchorMin; }
     Vec2 AnchorMax() const { return _anchorMax; }

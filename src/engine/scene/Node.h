@@ -44,6 +44,7 @@ public:
     std::vector<Ref<Node>> Children() const;
     // The nearest descendant of that name; "a/b" is the nearest b under the nearest a.
     Ref<Node> Find(std::string_view path) const;
+    Ref<Node> FindWhere(std::string_view path, const std::function<bool(Node&)>& fits) const;
 
     // Later siblings draw over earlier ones.
     int SiblingIndex() const;
@@ -140,6 +141,7 @@ public:
 
 protected:
     virtual std::unique_ptr<Node> MakeBlankCopy() const;
+    Box* ParentIfBox() const { return _parent ? _parent->AsBox() : nullptr; }
     void MarkMoved();
 
 private:
@@ -150,9 +152,9 @@ private:
     std::unique_ptr<Node> LeaveParent();
     Component& AddAndWake(ComponentFactory factory);
     void RemoveComponent(Component& component);
-    static void Wake(const std::vector<Ref<Component>>& components);
+    static void Wake(const std::vector<Component*>& components);
     void RefreshActive();
-    void PropagateActive(std::vector<Ref<Component>>& affected);
+    void PropagateActive(std::vector<Component*>& affected);
     void ExpireTree();
 
     std::string _name;

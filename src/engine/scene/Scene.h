@@ -46,7 +46,7 @@ private:
     friend class Node;
 
     static Scene& Current();
-    void RunOnActive(Component::Hook hook);
+    void RunOnActive(Component::Hook hook, bool evenBeforeFirstFrame = false);
     void Activate(Component& component);
     void Deactivate(Component& component);
     void CloseGaps();

@@ -16,17 +16,39 @@ public:
     using Step = std::function<void(float)>;
     static Tween Make(const Object& target, float seconds, Ease ease, std::function<Step()> begin);
 
-    template <typename T, typename Getter, typename Setter>
-    static Tween Property(const Object& target, Getter get, Setter set, T to, float seconds, Ease ease)
+    // The getter and setter are either both lambdas or both members of the target.
+    template <typename Target, typename T, typename Getter, typename Setter>
+    static Tween Property(Target& target, Getter get, Setter set, T to, float seconds, Ease ease)
     {
-        return Make(target, seconds, ease,
-                    [=]() -> Step { return [=, from = T(get())](float t) { set(Lerp(from, to, t)); }; });
+        if constexpr (std::is_member_function_pointer_v<Getter>) {
+            const auto getMember = [&target, get] { return (target.*get)(); };
+            const auto setMember = [&target, set](T value) { (target.*set)(value); };
+            return Property(target, getMember, setMember, to, seconds, ease);
+        } else {
+            return Make(target, seconds, ease,
+                        [=]() -> Step { return [=, from = T(get())](float t) { set(Lerp(from, to, t)); }; });
+        }
+    }
+
+    // One coordinate (0 or 1) of a vector member, leaving the other free for other tweens.
+    template <typename Target>
+    static Tween Axis(Target& target, Vec2 (Target::*get)() const, void (Target::*set)(Vec2), int axis, float to,
+                      float seconds, Ease ease)
+    {
+        const auto getAxis = [=, &target] { return (target.*get)()[axis]; };
+        const auto setAxis = [=, &target](float value) {
+            Vec2 whole = (target.*get)();
+            whole[axis] = value;
+            (target.*set)(whole);
+        };
+        return Property(target, getAxis, setAxis, to, seconds, ease);
     }
 
     template <typename T, typename Setter>
     static Tween Value(const Object& target, T from, T to, float seconds, Ease ease, Setter set)
     {
-        return Property(target, [from] { return from; }, set, to, seconds, ease);
+        return Property(
+            target, [from] { return from; }, set, to, seconds, ease);
     }
 
     // A count of loops includes the first pass; a yoyo plays every other pass backwards.
@@ -52,8 +74,12 @@ public:
     static void UpdateAll();
     static int RunningCount();
 
-protected:
+private:
     friend class Sequence;
+
+    template <typename T>
+    Tween Set(T TweenState::*option, std::type_identity_t<T> value) const;
+
     std::shared_ptr<TweenState> _state;
 };
 
@@ -72,7 +98,5 @@ public:
     Sequence& With(const Tween& tween);
 
 private:
-    void Insert(float at, const Tween& tween);
-
     float _lastStart = 0;
 };
