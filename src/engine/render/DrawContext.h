@@ -33,6 +33,7 @@ struct DrawContext {
     // Sprite masks reach only the sprites that share their scope.
     const Component* maskScope = nullptr;
 
+    float PixelSize() const { return onCanvas ? 1 : 1 / PIXELS_PER_UNIT; }
     // Narrows `clip`.
     void ClipTo(const Rect& worldRect);
 

@@ -16,7 +16,7 @@ public:
 
     const DrawContext& Context() const { return _context; }
     // The length of a design pixel in the node's units: 1 on a canvas, a hundredth in the world.
-    float PixelSize() const { return _context.onCanvas ? 1 : 1 / PIXELS_PER_UNIT; }
+    float PixelSize() const { return _context.PixelSize(); }
 
     // State for what is drawn next. The transform leads into the node's space, and replaces the last one.
     void SetTransform(const Affine& toNode);
@@ -40,7 +40,7 @@ public:
 
 private:
     void DrawRegion(const Sprite& sprite, const Rect& region, const Rect& rect, Color color);
-    void Add(const Texture& texture, const Rect& source, const Rect& rect, const Rect& solid, Color color);
+    void Add(const Texture* texture, const Rect& source, const Rect& rect, const Rect& solid, Color color);
 
     DrawList& _list;
     const DrawContext& _context;

@@ -37,8 +37,14 @@ public:
     // Each new pixel is the average of the area it covers, weighted by alpha.
     Picture Resized(int width, int height) const;
 
+    // Between straight alpha and the premultiplied form that the graphics card blends in.
+    void Premultiply();
+    void Unpremultiply();
+
     // A PNG or a JPEG. A missing or damaged file gives nothing and a warning.
     static std::optional<Picture> Load(const std::string& file);
+    // The same for any thread: it says what went wrong instead of logging it.
+    static std::optional<Picture> Load(const std::string& file, std::string& failure);
 
     // The file appears whole or not at all; a failure gives false and a warning.
     // A JPEG has no alpha, so what is clear shows the backdrop.

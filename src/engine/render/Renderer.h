@@ -8,10 +8,8 @@ class Camera;
 // Nothing touches the graphics context before one of these is called.
 namespace Renderer {
 
-// Draws the screen as large as it fits into the window, between black bars. Presenting it is the caller's job.
-void DrawToWindow(int windowWidth, int windowHeight);
-// Where that puts the screen, in the window's pixels.
-Rect Letterbox(int windowWidth, int windowHeight);
+// Draws the screen into the device's viewport, between black bars. Presenting it is the caller's job.
+void DrawToWindow();
 
 // Draws the screen at its own size, or what one camera would see of `view`, into a picture.
 Picture DrawToPicture();

@@ -25,12 +25,17 @@ public:
     // What all textures that have pixels, here or on the card, take together.
     static std::size_t TotalBytes();
 
-    // For the renderer.
-    void Bind() const;
+    // For the renderer. Level 0 is the picture, and each further level half the size of the one before.
+    // `Prepare` may run on any thread; where the file is damaged it says so and gives clear levels.
+    static constexpr int MAX_LEVEL = 3;
+    int LastLevel() const;
+    bool NeedsUpload() const { return _stale; }
+    std::vector<Picture> Prepare(std::string& failure) const;
+    void Upload(const std::vector<Picture>& levels) const;
+    void Bind(int level, bool filtered) const;
 
 private:
-    void Upload(Picture picture) const;
-    void CountBytes() const;
+    std::size_t Bytes() const;
 
     std::string _file;
     Picture _picture;
@@ -38,5 +43,4 @@ private:
     int _height;
     mutable unsigned _handle = 0;
     mutable bool _stale = true;
-    mutable std::size_t _bytes = 0;
 };

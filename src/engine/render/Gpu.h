@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/Shaders.h"
+
+struct Viewport;
+
+// The renderer's OpenGL ES half: its shaders and vertex buffer, and the calls that draw batches with them.
+// It needs the graphics context for as long as it lives.
+class Gpu {
+public:
+    Gpu();
+    Gpu(const Gpu&) = delete;
+    Gpu& operator=(const Gpu&) = delete;
+    ~Gpu();
+
+    // Clears the whole window to black, and draws within the viewport.
+    void DrawToWindow(const Batcher& batches, const Viewport& viewport);
+    Picture DrawToPicture(const Batcher& batches, int width, int height, Color background);
+    void Finish() const;
+
+private:
+    void Draw(const Batcher& batches, const Viewport& viewport, Color background);
+    void UseStencil(const Batcher::State& state);
+
+    Shaders _shaders;
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
+    // Which round of the stencil's 255 values the buffer was last wiped for.
+    int _stencilRound = -1;
+};

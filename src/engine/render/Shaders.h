@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/Batcher.h"
+
+#include <array>
+
+// The renderer's one shader, in a variant for each kind of draw call, so that none does more than it must.
+// A variant is compiled when it is first needed.
+class Shaders {
+public:
+    Shaders() = default;
+    Shaders(const Shaders&) = delete;
+    Shaders& operator=(const Shaders&) = delete;
+    ~Shaders();
+
+    // Also binds the call's textures.
+    void Use(const Batcher::State& state, Vec2 targetSize);
+
+private:
+    enum Feature { Textured = 1, Cutout = 2, Masked = 4, VariantCount = 8 };
+
+    struct Program {
+        unsigned handle = 0;
+        int targetSize = -1, cutoff = -1, outside = -1, toMask = -1, maskSource = -1;
+    };
+
+    static Program Link(int features);
+
+    std::array<Program, VariantCount> _programs;
+};

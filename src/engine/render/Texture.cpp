@@ -1,0 +1,111 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace {
+
+// Every texture takes back what it added, so nothing carries over from one run to the next.
+std::size_t totalBytes = 0;
+
+// Of premultiplied pixels. The software driver takes many times as long over the same.
+Picture Halved(const Picture& picture)
+{
+    Picture half(picture.Width() / 2, picture.Height() / 2);
+    for (int y = 0; y < half.Height(); ++y) {
+        const Pixel* top = &picture.At(0, 2 * y);
+        const Pixel* bottom = &picture.At(0, 2 * y + 1);
+        for (int x = 0; x < half.Width(); ++x, top += 2, bottom += 2) {
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                return static_cast<std::uint8_t>(
+                    (top[0].*channel + top[1].*channel + bottom[0].*channel + bottom[1].*channel + 2) / 4);
+            };
+            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+} // namespace
+
+Texture::Texture(Picture picture) : _picture(std::move(picture)), _width(_picture.Width()), _height(_picture.Height())
+{
+    totalBytes += Bytes();
+}
+
+Texture::Texture(std::string file, int width, int height) : _file(std::move(file)), _width(width), _height(height) {}
+
+Texture::~Texture()
+{
+    totalBytes -= Bytes();
+    if (_handle)
+        glDeleteTextures(1, &_handle);
+}
+
+Picture& Texture::Edit()
+{
+    _stale = true;
+    return _picture;
+}
+
+std::size_t Texture::TotalBytes()
+{
+    return totalBytes;
+}
+
+int Texture::LastLevel() const
+{
+    int level = 0;
+    while (level < MAX_LEVEL && std::min(_width, _height) >> level > 1)
+        ++level;
+    return level;
+}
+
+std::vector<Picture> Texture::Prepare(std::string& failure) const
+{
+    std::optional<Picture> picture = _file.empty() ? _picture : Picture::Load(_file, failure);
+    if (picture && picture->Size() != Size()) {
+        failure = "The picture " + _file + " is not of the size that its sprites expect";
+        picture.reset();
+    }
+
+    std::vector<Picture> levels;
+    levels.push_back(picture ? std::move(*picture) : Picture(_width, _height));
+    levels.back().Premultiply();
+    for (int level = 0; level < LastLevel(); ++level)
+        levels.push_back(Halved(levels.back()));
+    return levels;
+}
+
+void Texture::Upload(const std::vector<Picture>& levels) const
+{
+    if (!_handle) {
+        totalBytes -= Bytes();
+        glGenTextures(1, &_handle);
+        totalBytes += Bytes();
+        glBindTexture(GL_TEXTURE_2D, _handle);
+        glTexStorage2D(GL_TEXTURE_2D, LastLevel() + 1, GL_RGBA8, _width, _height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    for (int level = 0; const Picture& picture : levels)
+        glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        picture.Pixels());
+    _stale = false;
+}
+
+void Texture::Bind(int level, bool filtered) const
+{
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
+}
+
+std::size_t Texture::Bytes() const
+{
+    const std::size_t whole = sizeof(Pixel) * _width * _height;
+    return (_picture.IsEmpty() ? 0 : whole) + (_handle ? whole * 4 / 3 : 0);
+}
