@@ -1,29 +1,47 @@
 #include "engine/Engine.h"
 
 #include "engine/EngineComponents.h"
+#include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/content/Content.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 
-Engine::Engine(const Settings& settings)
+Engine::Engine(Device& device, const Settings& settings) : _device(device)
 {
+    Screen::SetSize(settings.width, settings.height);
     Content::SetFolder(settings.contentFolder);
     Random::Seed(settings.seed);
     RegisterEngineComponents();
 }
 
-Engine::~Engine()
+Engine::Teardown::~Teardown()
 {
     Scene::Clear();
     ReleasePerRunState();
 }
 
-void Engine::RunFrame(float realDelta)
+void Engine::Run()
 {
+    FramePacer pacer;
+    while (!_hasQuit)
+        RunFrame(pacer.WaitForNextFrame(_device.FrameRate()), [this] { Draw(); });
+}
+
+void Engine::RunFrame(float realDelta, const std::function<void()>& draw)
+{
+    for (const DeviceEvent& event : _device.TakeEvents())
+        Handle(event);
+    if (_paused || _hasQuit)
+        return;
+
     Time::BeginFrame(realDelta);
     Scene::SwitchIfAsked();
+    AnnounceStart();
 
     while (Time::TakePhysicsStep()) {
         Scene::RunPhysicsHooks();
@@ -36,16 +54,47 @@ void Engine::RunFrame(float realDelta)
     Scene::RunAnimateHooks();
     Scene::RunLateHooks();
 
+    if (draw)
+        draw();
+
     Routine::ResumeAtFrameEnd();
     Scene::FreeDestroyed();
 }
 
+void Engine::Draw()
+{
+    _device.Present();
+}
+
+void Engine::Handle(const DeviceEvent& event)
+{
+    using enum DeviceEvent::Kind;
+    if (event.kind == Pause || event.kind == Resume)
+        SetPaused(event.kind == Pause);
+    else if (event.kind == DeviceEvent::Kind::Quit)
+        this->Quit();
+}
+
+// As on a phone, coming to the front at start counts as resuming. Nothing outlives a scene, so each hears it once.
+void Engine::AnnounceStart()
+{
+    if (_announcedScene == Scene::Name())
+        return;
+    _announcedScene = Scene::Name();
+    Scene::Pause(false);
+}
+
 void Engine::SetPaused(bool paused)
 {
+    if (_hasQuit || std::exchange(_paused, paused) == paused)
+        return;
     Scene::Pause(paused);
 }
 
 void Engine::Quit()
 {
+    if (std::exchange(_hasQuit, true))
+        return;
+    Log::Info("Quitting");
     Scene::Quit();
 }

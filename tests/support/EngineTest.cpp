@@ -11,8 +11,10 @@ constexpr float FRAMES_PER_SECOND = 60;
 
 } // namespace
 
-EngineTest::EngineTest()
-    : engine({.contentFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content"})
+EngineTest::EngineTest(int width, int height)
+    : engine(device, {.contentFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content",
+                      .width = width,
+                      .height = height})
 {
 }
 

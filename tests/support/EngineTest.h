@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "engine/platform/WindowlessDevice.h"
 #include "engine/scene/Node.h"
 #include "support/LogWatch.h"
 
@@ -9,7 +11,7 @@
 // A running engine with the baked content and an empty scene, stepped at 60 frames a second.
 class EngineTest : public testing::Test {
 protected:
-    EngineTest();
+    explicit EngineTest(int width = 540, int height = 960);
 
     void Step(int frames = 1);
     void StepSeconds(float seconds);
@@ -18,6 +20,8 @@ protected:
     static Ref<Node> Make(const std::string& yaml, const Ref<Node>& parent = {});
 
     LogWatch log;
+    TemporaryFolder dataFolder;
+    WindowlessDevice device{dataFolder.Path()};
     Engine engine;
 };
 

@@ -18,7 +18,8 @@ bool IsUnseenDriver(std::string_view driver)
 GlWindow::VideoSystem::VideoSystem(Place place)
 {
     const bool offscreen = place == Place::Offscreen;
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL turns SIGINT and SIGTERM into a quit event, which only a real window listens for.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// What a Linux desktop offers in place of a phone's services. Programs are started directly, never through a shell.
+namespace Desktop {
+
+// Whether any interface but the loopback is up and has an address.
+bool HasNetwork();
+
+// Only web addresses have a match here.
+bool OpenUrl(const std::string& url);
+bool OpenNetworkSettings();
+
+} // namespace Desktop

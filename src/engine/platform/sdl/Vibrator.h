@@ -1,0 +1,17 @@
+#pragma once
+
+struct _SDL_Haptic;
+
+// The first thing that can rumble: a phone's motor, or a game pad on a desktop.
+class Vibrator {
+public:
+    Vibrator();
+    Vibrator(const Vibrator&) = delete;
+    ~Vibrator();
+
+    void Vibrate(int milliseconds) const;
+
+private:
+    bool _started = false;
+    _SDL_Haptic* _haptic = nullptr;
+};
