@@ -54,6 +54,22 @@ struct Outline {
         }
         return kept;
     }
+
+    // Keeps the left of any line, by cutting in a space where that line is the x axis.
+    Outline Cut(const Painter::Line& line) const
+    {
+        const Vec2 along = line.to - line.from;
+        const Affine fromLine{along, {-along.y, along.x}, line.from};
+        return Mapped(fromLine.Inverse()).Cut(1, 0, 1).Mapped(fromLine);
+    }
+
+    Outline Mapped(const Affine& transform) const
+    {
+        Outline mapped;
+        for (int i = 0; i < count; ++i)
+            mapped.Add(transform.Point(corners[i]));
+        return mapped;
+    }
 };
 
 // Clipping the geometry, unlike a scissor, does not end a batch.
@@ -65,7 +81,7 @@ Outline OutlineOf(const Quad& quad, const Rect& area)
     if (!quad.upright)
         for (int axis = 0; axis < 2; ++axis)
             outline = outline.Cut(axis, area.min[axis], 1).Cut(axis, area.max[axis], -1);
-    return outline;
+    return quad.cut ? outline.Cut(*quad.cut) : outline;
 }
 
 bool DrawAlike(const Quad& a, const Quad& b)

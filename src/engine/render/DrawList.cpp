@@ -35,7 +35,7 @@ void DrawList::EndPass()
 
 void DrawList::Add(Quad quad, const Rect& solid, const DrawContext& context)
 {
-    quad.Fit(_target, solid);
+    quad.Fit(_target, quad.cut ? Rect() : solid);
     if (context.clip)
         quad.ClipTo({_worldToTarget.Point(context.clip->min), _worldToTarget.Point(context.clip->max)});
     quad.sequence = static_cast<int>(_quads.size());

@@ -26,6 +26,11 @@ Painter::Painter(DrawList& list, const DrawContext& context, const Affine& toWor
 {
 }
 
+float Painter::TargetScale() const
+{
+    return std::max(Length(_toTarget.xAxis), Length(_toTarget.yAxis));
+}
+
 void Painter::SetTransform(const Affine& toNode)
 {
     _toTarget = _nodeToTarget * toNode;
@@ -35,6 +40,13 @@ void Painter::SetOrder(int order)
 {
     if (!_context.onCanvas)
         _sorting.order = order;
+}
+
+void Painter::SetCut(std::optional<Line> line)
+{
+    _cut = line ? std::optional(Line{_toTarget.Point(line->from), _toTarget.Point(line->to)}) : std::nullopt;
+    if (_cut && _toTarget.Determinant() < 0)
+        std::swap(_cut->from, _cut->to);
 }
 
 void Painter::Draw(const Sprite& sprite, Color color)
@@ -132,5 +144,6 @@ void Painter::Add(const Texture* texture, const Rect& source, const Rect& rect, 
     quad.source = source;
     quad.sorting = _sorting;
     quad.masking = _masking;
+    quad.cut = _cut;
     _list.Add(quad, Rects::Map(solid, rect, {Vec2(0), Vec2(1)}), _context);
 }

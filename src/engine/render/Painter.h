@@ -12,17 +12,25 @@ enum class Masking { None, Inside, Outside };
 // so textures must outlive the call that drew them. Rectangles are in the painter's current space, y up.
 class Painter {
 public:
+    struct Line {
+        Vec2 from{0}, to{0};
+    };
+
     Painter(DrawList& list, const DrawContext& context, const Affine& toWorld, SortKey sorting);
 
     const DrawContext& Context() const { return _context; }
     // The length of a design pixel in the node's units: 1 on a canvas, a hundredth in the world.
     float PixelSize() const { return _context.PixelSize(); }
+    // How many pixels of the screen or capture a unit of the current space covers.
+    float TargetScale() const;
 
     // State for what is drawn next. The transform leads into the node's space, and replaces the last one.
     void SetTransform(const Affine& toNode);
     // Another order in the same sorting layer. It has no effect on a canvas.
     void SetOrder(int order);
     void SetMasking(Masking masking) { _masking = masking; }
+    // Keeps only what is to the left of the line.
+    void SetCut(std::optional<Line> line);
 
     // At its own size with its pivot on the origin, or stretched over a rectangle.
     void Draw(const Sprite& sprite, Color color);
@@ -48,4 +56,5 @@ private:
     Affine _toTarget;
     SortKey _sorting;
     Masking _masking = Masking::None;
+    std::optional<Line> _cut;
 };

@@ -28,6 +28,8 @@ struct Quad {
     // What is left of it after clipping, and where it hides whatever is behind.
     Rect visible;
     Rect solid;
+    // Only what is to the left of it shows.
+    std::optional<Painter::Line> cut;
 
     SortKey sorting;
     int sequence = 0;
