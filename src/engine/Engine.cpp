@@ -10,6 +10,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/layout/Layout.h"
 
 Engine::Engine(Device& device, const Settings& settings) : _device(device)
 {
@@ -53,6 +54,7 @@ void Engine::RunFrame(float realDelta, const std::function<void()>& draw)
     Routine::ResumeDue();
     Scene::RunAnimateHooks();
     Scene::RunLateHooks();
+    Layout::RefreshAll();
 
     if (draw)
         draw();

@@ -5,6 +5,15 @@
 #include "engine/render/Particles.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Clip.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/layout/Fitter.h"
+#include "engine/widgets/layout/GridLayout.h"
+#include "engine/widgets/layout/LayoutElement.h"
+#include "engine/widgets/layout/LineLayout.h"
 
 void RegisterEngineComponents()
 {
@@ -12,6 +21,8 @@ void RegisterEngineComponents()
     Registry::Add<Camera, SortingLayers, SpriteRenderer, SpriteMask, MaskScope, Particles>();
 
     // Canvases and layout
+    Registry::Add<Canvas, CanvasGroup, Clip, Image, Text>();
+    Registry::Add<RowLayout, ColumnLayout, GridLayout, LayoutElement, Fitter>();
 
     // Controls
 

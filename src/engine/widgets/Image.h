@@ -39,6 +39,8 @@ protected:
 
 private:
     Rect DrawnRect() const;
+    void DrawPart(Painter& painter, const Rect& rect, const Rect& part, Color color) const;
+    void DrawSector(Painter& painter, const Rect& rect, Color color) const;
 
     Asset<Sprite> _sprite;
     float _fill = 1;

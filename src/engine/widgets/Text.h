@@ -5,6 +5,8 @@
 #include "engine/widgets/layout/Measurable.h"
 #include "engine/widgets/text/TextBlock.h"
 
+#include <optional>
+
 // UTF-8 text in the rectangle of its Box, with an optional outline and shadow.
 // It shrinks to fit the rectangle unless told not to; a side of length 0 sets no limit.
 class Text : public Graphic, public Measurable {

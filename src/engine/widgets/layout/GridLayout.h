@@ -19,7 +19,7 @@ protected:
     std::vector<Span> Divide(const std::vector<Box*>& children, int axis) const override;
 
 private:
-    int ColumnCount(int cells) const;
+    int ColumnCount() const;
     int CountAlong(int axis, int cells) const;
     float LengthOf(int count, int axis) const;
 };

@@ -16,6 +16,10 @@ public:
 
     Tween TweenMinSize(Vec2 to, float seconds, Ease ease = DEFAULT_EASE);
 
+    bool AsksAlong(int axis) const { return minSize[axis] > 0 || preferredSize[axis] > 0; }
+
+    // The element of a node, unless it is disabled.
+    static const LayoutElement* Of(const Node& node);
     // What a box would like along an axis, going by its element and its content; nothing if neither says.
     static std::optional<float> WantedLength(const Node& node, int axis);
 

@@ -34,9 +34,10 @@ private:
     struct Demand {
         float least = 0;
         float wanted = 0;
+        bool grows = false;
     };
 
-    ChildSize Sizing(int axis) const { return axis == X_AXIS ? childWidth : childHeight; }
+    float Gaps(std::size_t children) const;
     Demand DemandOf(const Box& child, int axis) const;
     std::vector<Span> DivideAlong(const std::vector<Demand>& demands) const;
 

@@ -1,0 +1,21 @@
+#include "engine/widgets/CanvasGroup.h"
+
+#include "engine/content/Fields.h"
+
+#include <algorithm>
+
+Tween CanvasGroup::TweenAlpha(float to, float seconds, Ease ease)
+{
+    return Tween::Property(
+        *this, [this] { return _alpha; }, [this](float alpha) { _alpha = alpha; }, to, seconds, ease);
+}
+
+void CanvasGroup::Apply(DrawContext& context) const
+{
+    context.alpha *= std::clamp(_alpha, 0.f, 1.f);
+}
+
+void CanvasGroup::Describe(Fields& fields)
+{
+    fields("alpha", _alpha)("takesTouches", _takesTouches)("interactable", _interactable);
+}
