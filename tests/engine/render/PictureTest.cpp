@@ -1,0 +1,61 @@
+#include "engine/render/RenderTest.h"
+#include "engine/render/Sprite.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using PictureTest = RenderTest;
+
+// Red above, clear below.
+Picture HalfRed(int side)
+{
+    Picture picture(side, side);
+    std::fill_n(picture.Pixels(), side * side / 2, RED);
+    return picture;
+}
+
+TEST_F(PictureTest, ResizingWeighsByAlpha)
+{
+    const Picture small = HalfRed(64).Resized(21, 21);
+    EXPECT_EQ(small.At(20, 0), RED);
+    EXPECT_TRUE(Alike(small.At(10, 10), {255, 0, 0, 128}));
+    EXPECT_EQ(small.At(0, 20).a, 0);
+}
+
+TEST_F(PictureTest, FilesComeBackAsTheyWereSaved)
+{
+    Picture picture = HalfRed(64);
+    picture.At(1, 60) = {10, 20, 30, 40};
+    ASSERT_TRUE(picture.SavePng(folder + "/a.png"));
+    EXPECT_EQ(Picture::Load(folder + "/a.png").value().At(1, 60), picture.At(1, 60));
+
+    ASSERT_TRUE(picture.SaveJpeg(folder + "/a.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/a.jpg.part"));
+    const Asset<Sprite> photo = Sprite::FromFile(folder + "/a.jpg");
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->Size(), Vec2(64));
+    EXPECT_TRUE(Alike(photo->GetTexture()->GetPicture().At(30, 8), RED, 8));
+    EXPECT_TRUE(Alike(photo->GetTexture()->GetPicture().At(30, 56), WHITE, 8));
+}
+
+TEST_F(PictureTest, DamagedFilesAndFailedWritesAreReported)
+{
+    HalfRed(256).SaveJpeg(folder + "/cut.jpg");
+    HalfRed(256).SavePng(folder + "/cut.png");
+    for (const char* name : {"/cut.jpg", "/cut.png"})
+        std::filesystem::resize_file(folder + name, std::filesystem::file_size(folder + name) * 3 / 4);
+    std::ofstream(folder + "/garbage.jpg") << "\xFF\xD8 garbage \xFF\xD9";
+    std::ofstream(folder + "/empty.jpg") << "";
+
+    for (const char* name : {"/cut.jpg", "/cut.png", "/garbage.jpg", "/empty.jpg", "/missing.jpg", "/."}) {
+        EXPECT_FALSE(Sprite::FromFile(folder + name)) << name;
+        EXPECT_EQ(log.TakeWarnings(name), 1) << name;
+    }
+
+    EXPECT_FALSE(HalfRed(8).SaveJpeg(folder + "/no/such/folder.jpg"));
+    EXPECT_EQ(log.TakeWarnings("folder.jpg"), 1);
+}
+
+} // namespace

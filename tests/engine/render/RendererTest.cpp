@@ -1,0 +1,271 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/base/Random.h"
+#include "engine/render/Particles.h"
+#include "engine/render/RenderTest.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <fstream>
+
+namespace {
+
+struct Sketch : Drawable {
+    std::function<void(Painter&)> draw;
+    void Draw(Painter& painter) override { draw(painter); }
+};
+
+struct Scope : DrawScope, ClipShape {
+    std::function<void(DrawContext&)> apply;
+    void Apply(DrawContext& context) const override { apply(context); }
+    void DrawShape(Painter& painter) const override { painter.Draw(*disc, Color::White()); }
+    Asset<Sprite> disc = Content::Load<Sprite>("Disc");
+};
+
+Ref<Node> Show(Asset<Sprite> sprite, Vec2 position = Vec2(0), float scale = 1)
+{
+    const Ref<Node> node = Node::Create("sprite");
+    node->Add<SpriteRenderer>()->SetSprite(std::move(sprite));
+    node->SetPosition(position);
+    node->SetScale(scale);
+    return node;
+}
+
+TEST_F(RenderTest, OrderIsCameraThenSortingLayerThenOrderThenTree)
+{
+    const Ref<Node> scene = Make(R"(
+SortingLayers: { names: [Back, Default] }
+children:
+  - { Camera: { layers: [Top], depth: 1 } }
+  - { name: top, layer: Top, SpriteRenderer: { sprite: Square, color: "#FF0000", sortingLayer: Back, order: -9 } }
+  - { name: high, SpriteRenderer: { sprite: Square, color: "#00FF00", order: 1 } }
+  - { name: first, SpriteRenderer: { sprite: Square, color: "#0000FF" } }
+  - { name: second, SpriteRenderer: { sprite: Square, color: "#FF0000" } }
+  - { name: back, SpriteRenderer: { sprite: Square, sortingLayer: Back, order: 99 } }
+  - { layer: Unseen, SpriteRenderer: { sprite: Square, order: 99 } }
+)");
+    for (const auto& [name, color] :
+         {std::pair{"top", RED}, {"high", GREEN}, {"second", RED}, {"first", BLUE}, {"back", WHITE}}) {
+        Draw();
+        EXPECT_TRUE(Alike(At({0, 0}), color)) << name;
+        scene->Find(name)->SetActive(false);
+    }
+    Draw();
+    EXPECT_TRUE(Alike(At({0, 0}), BLACK));
+}
+
+TEST_F(RenderTest, SpritesKeepPivotTrimTilesAndBorders)
+{
+    const Ref<Node> scene = Make(R"(
+children:
+  - { SpriteRenderer: { sprite: Flag } }
+  - { position: [0, 4], rotation: 90, SpriteRenderer: { sprite: Flag } }
+  - { position: [-5, -4], SpriteRenderer: { sprite: Flag, tiledSize: [4, 2.5] } }
+)");
+    scene->Add<Sketch>()->draw = [sprite = Content::Load<Sprite>("Frame")](Painter& painter) {
+        painter.DrawSliced(*sprite, {{1, -8}, {5, -6}}, Color::White(), 2);
+    };
+    Draw();
+
+    const std::pair<Vec2, Pixel> expected[] = {
+        {{0.5, 1}, BLACK},   {{1.5, 1.5}, RED},    {{1.5, 0.5}, BLUE},    {{-1.5, 5.5}, RED},  {{-0.5, 5.5}, BLUE},
+        {{-1.5, -2.5}, RED}, {{-1.5, -1.7}, BLUE}, {{-1.5, -1.3}, BLACK}, {{-2.5, -3}, BLACK}, {{1.1, -7}, RED},
+        {{1.5, -7}, GREEN},  {{3, -6.1}, RED},     {{3, -6.4}, GREEN}};
+    for (const auto& [point, color] : expected)
+        EXPECT_TRUE(Alike(At(point), color)) << point.x << ", " << point.y;
+}
+
+TEST_F(RenderTest, MaskedSpritesShowInTheUnionOfTheMasksThatReachThem)
+{
+    const Ref<Node> scene = Make(R"(
+children:
+  - { name: food, scale: 9, SpriteRenderer: { sprite: Square, masking: Inside, order: 5 } }
+  - { position: [0, 6], SpriteMask: { sprite: Disc } }
+  - { name: ranged, position: [0, 3], SpriteMask: { sprite: Disc, back: { order: 5 }, front: { order: 7 } } }
+  - { position: [0, 0], SpriteMask: { sprite: Disc, back: { order: 6 }, front: { order: 9 } } }
+  - { position: [0, -3], SpriteMask: { sprite: Disc }, MaskScope: {} }
+  - { position: [0, -6], SpriteMask: {} }
+)");
+    const auto shown = [&] {
+        Draw();
+        std::string rows;
+        for (const Vec2 point : {Vec2(0, 6), Vec2(0, 3), Vec2(0, 0), Vec2(0, -3), Vec2(0, -6), Vec2(0.9, 6.9)})
+            rows += At(point) == WHITE ? '#' : '.';
+        return rows;
+    };
+    const Ref<SpriteRenderer> food = scene->Find("food")->Get<SpriteRenderer>();
+
+    EXPECT_EQ(shown(), "##....");
+    food->SetOrder(7);
+    EXPECT_EQ(shown(), "###...");
+    food->SetMasking(Masking::Outside);
+    EXPECT_EQ(shown(), "...###");
+    food->SetSortingLayer("Lifted");
+    EXPECT_EQ(shown(), ".#####");
+    food->SetMasking(Masking::Inside);
+    EXPECT_EQ(shown(), "#.....");
+    scene->Find("ranged")->Get<SpriteMask>()->SetSortingLayer("Lifted");
+    EXPECT_EQ(shown(), "##....");
+    food->GetNode().Add<MaskScope>();
+    EXPECT_EQ(shown(), "......");
+}
+
+TEST_F(RenderTest, ScopesFadeClipAndSortTheirSubtree)
+{
+    const Ref<Node> scene = Make(R"(
+children:
+  - { name: faded, position: [0, 5], children: [{ rotation: 45, scale: 2, SpriteRenderer: { sprite: Square } }] }
+  - name: canvas
+    scale: 0.01
+    children:
+      - { scale: 3, SpriteRenderer: { sprite: Square, color: "#FF0000", order: 9 } }
+      - { scale: 3, SpriteRenderer: { sprite: Square, color: "#00FF00" } }
+  - { scale: 2, SpriteRenderer: { sprite: Square, color: "#0000FF", order: 1 } }
+)");
+    scene->Find("faded")->Add<Scope>()->apply = [](DrawContext& context) {
+        context.alpha = 0.5f;
+        context.ClipTo({{-9, 4}, {1, 9}});
+    };
+    const Ref<Scope> canvas = scene->Find("canvas")->Add<Scope>();
+    canvas->apply = [&](DrawContext& context) {
+        context.onCanvas = true;
+        context.sorting.order = 2;
+        context.clipShape = canvas.Get();
+    };
+    Draw();
+
+    EXPECT_TRUE(Alike(At({0.9, 4.1}), {128, 128, 128, 255}));
+    EXPECT_TRUE(Alike(At({1.1, 5}), BLACK));
+    EXPECT_TRUE(Alike(At({0, 3.9}), BLACK));
+    EXPECT_TRUE(Alike(At({0.9, 0}), GREEN));
+    EXPECT_TRUE(Alike(At({0.9, 0.9}), BLUE));
+}
+
+TEST_F(RenderTest, CapturesKeepAlphaAndMasksAndCanBeDrawnAndMaskedWith)
+{
+    const Ref<Node> scene = Make(R"(
+layer: Result
+children:
+  - { name: camera, active: false, Camera: { layers: [Result], capture: true, halfHeight: 2 } }
+  - { position: [0, 1], scale: 2, SpriteRenderer: { sprite: Square, color: "#FFC00080", masking: Inside } }
+  - { position: [0, 2], SpriteMask: { sprite: Disc } }
+  - { position: [1.5, 2], scale: 0.2, SpriteMask: { sprite: Disc } }
+  - { position: [0, -0.3], scale: 0.33, rotation: 10, SpriteRenderer: { sprite: Disc, color: "#FFC000" } }
+)");
+    const Asset<Texture> capture = scene->Find("camera")->Get<Camera>()->Capture(400, 400, {0, 1});
+    const Picture& picture = capture->GetPicture();
+    EXPECT_TRUE(Alike(picture.At(200, 100), {255, 192, 0, 128}));
+    EXPECT_EQ(picture.At(110, 10).a, 0);
+    for (int x = 0; x < picture.Width(); ++x)
+        if (const Pixel edge = picture.At(x, 310); edge.a > 32) {
+            EXPECT_TRUE(Alike(edge, {255, 192, 0, edge.a}, 6));
+        }
+
+    Show(Sprite::FromTexture(capture));
+    const Ref<Node> masked =
+        Make("{ position: [0, -5], scale: 2, SpriteRenderer: { sprite: Square, masking: Inside } }");
+    const Ref<SpriteMask> mask = masked->Add<SpriteMask>();
+    mask->SetSprite(Sprite::FromTexture(capture));
+    mask->cutoff = 0.7f;
+    Draw();
+    EXPECT_TRUE(Alike(At({0, 1}), {128, 96, 0, 255}));
+    EXPECT_TRUE(Alike(At({0, -3.2}), BLACK));
+    mask->cutoff = 0.3f;
+    Draw();
+    EXPECT_TRUE(Alike(At({0, -3.2}), WHITE));
+}
+
+// Covering and splitting must not change the picture. Sprites that are not quite opaque get neither.
+TEST_F(RenderTest, ShortcutsDrawTheSamePictureInFewCalls)
+{
+    const std::vector<Asset<Sprite>> sprites{Content::Load<Sprite>("Square"), Content::Load<Sprite>("Disc")};
+    const Ref<Sketch> sketch = Node::Create("sketch")->Add<Sketch>();
+    const auto drawAt = [&](float alpha) {
+        sketch->draw = [&](Painter& painter) {
+            Random::Seed(7);
+            for (int i = 0; i < 60; ++i) {
+                const Vec2 position{Random::Float(-5, 5), Random::Float(-9, 9)};
+                painter.SetTransform(Affine::From(position, i % 4 ? 0 : 30, Vec2(i % 5 ? 1 : -1, 1) * (i % 3 + 0.7f)));
+                painter.Draw(*sprites[i % 2], {Random::Float(0, 1), Random::Float(0, 1), Random::Float(0, 1), alpha});
+            }
+        };
+        Draw();
+        return frame;
+    };
+    const Picture plain = drawAt(254 / 255.0f);
+    const Picture quick = drawAt(1);
+    EXPECT_LE(Renderer::DrawCalls(), 30);
+
+    int different = 0;
+    for (int y = 0; y < plain.Height(); ++y)
+        for (int x = 0; x < plain.Width(); ++x)
+            different += !Alike(quick.At(x, y), plain.At(x, y), 12);
+    // A slanted edge that is cut in pieces may fall on the other side of a pixel's centre.
+    EXPECT_LE(different, 20);
+}
+
+TEST_F(RenderTest, SmallSpritesDoNotShimmerAndHalfSizeOnesAreCrisp)
+{
+    const auto stripes = [](int width, int stripe) {
+        Picture picture(width, 64, WHITE);
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < width; ++x)
+                picture.At(x, y) = x / stripe % 2 ? BLACK : WHITE;
+        return Sprite::FromPicture(picture);
+    };
+    Show(stripes(512, 1), {0.013, 0}, 0.3f);
+    Show(stripes(512, 2), {0, 2});
+    Show(stripes(1080, 2), {0.01, 4});
+    Draw();
+
+    for (float x = -0.49f; x < 0.5f; x += 0.02f) {
+        EXPECT_TRUE(Alike(At({x, 0}), {128, 128, 128, 255}));
+        for (const float y : {2, 4})
+            EXPECT_GE(std::abs(At({x, y}).r - At({x + 0.02f, y}).r), 250) << x << ", " << y;
+    }
+}
+
+TEST_F(RenderTest, PagesLoadWhenDrawnAndGoWithTheirLastSprite)
+{
+    const std::size_t before = Texture::TotalBytes();
+    Ref<Node> node = Show(Content::Load<Sprite>("Disc"));
+    Step();
+    EXPECT_EQ(Texture::TotalBytes(), before);
+    Draw();
+    EXPECT_GT(Texture::TotalBytes(), before);
+    node->Destroy();
+    Step();
+    EXPECT_EQ(Texture::TotalBytes(), before);
+
+    std::ofstream(folder + "/page.png") << "not a picture";
+    Show(Content::Load<Sprite>("Disc"));
+    Draw();
+    Draw();
+    EXPECT_EQ(log.TakeErrors("page.png"), 1);
+}
+
+TEST_F(RenderTest, ParticlesPlayTheirDurationAndLiveOn)
+{
+    const Ref<Particles> particles = Make(R"(
+Particles: { sprites: [Square], colors: ["#FF0000"], loop: false, duration: 0.5, burst: 3, rate: 9, life: 2,
+             speed: 400, direction: 0, spread: 0, scale: 0.2, alphaOverLife: [1] }
+)")
+                                         ->Get<Particles>();
+    StepSeconds(1);
+    EXPECT_FALSE(particles->IsPlaying());
+    EXPECT_EQ(particles->Count(), 7);
+    Draw();
+    EXPECT_TRUE(Alike(At({4, 0}), RED));
+    EXPECT_TRUE(Alike(At({1, 0}), BLACK));
+    StepSeconds(2);
+    EXPECT_EQ(particles->Count(), 0);
+
+    particles->loop = true;
+    particles->Play();
+    StepSeconds(3);
+    EXPECT_TRUE(particles->IsPlaying());
+    particles->SetNodeActive(false);
+    EXPECT_EQ(particles->Count(), 0);
+}
+
+} // namespace
