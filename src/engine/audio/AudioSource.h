@@ -3,6 +3,8 @@
 #include "engine/audio/Sound.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 // One voice, which plays one sound at a time and stops when it is no longer active.
 // Its progress is counted in real time on the engine's clock, so it behaves the same without an audio device.
 class AudioSource : public Component {
@@ -33,11 +35,12 @@ private:
     bool IsSounding() const { return IsPlaying() && _position >= 0; }
     void Advance(float seconds);
     void UpdateChannel();
+    void Release();
 
     Asset<Sound> _sound;
     // Negative during the delay.
     double _position = 0;
     bool _looping = false;
     bool _paused = false;
-    int _playback = 0;
+    std::optional<int> _playback;
 };

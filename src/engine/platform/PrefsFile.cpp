@@ -1,0 +1,133 @@
+#include "engine/platform/PrefsFile.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace {
+
+constexpr int OPEN_PATIENCE_MS = 500;
+
+PrefsFile::Failure FailureOf(sqlite3* database)
+{
+    const int code = sqlite3_errcode(database);
+    return {sqlite3_errmsg(database),
+            code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_CANTOPEN};
+}
+
+// One prepared SQL statement.
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : _database(database)
+    {
+        Check(sqlite3_prepare_v2(database, sql, -1, &_statement, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(_statement); }
+
+    void Bind(int index, int value) { Check(sqlite3_bind_int(_statement, index, value)); }
+    void Bind(int index, const std::string& text)
+    {
+        Check(sqlite3_bind_text64(_statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    }
+
+    // False once there are no more rows; the statement can then be run again.
+    bool Step()
+    {
+        if (sqlite3_step(_statement) == SQLITE_ROW)
+            return true;
+        Check(sqlite3_reset(_statement));
+        return false;
+    }
+
+    int Type(int column) const { return sqlite3_column_type(_statement, column); }
+    sqlite3_int64 Integer(int column) const { return sqlite3_column_int64(_statement, column); }
+    std::string Text(int column) const
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+        return text ? std::string(text, sqlite3_column_bytes(_statement, column)) : std::string();
+    }
+
+private:
+    void Check(int result) const
+    {
+        if (result != SQLITE_OK)
+            throw FailureOf(_database);
+    }
+
+    sqlite3* _database;
+    sqlite3_stmt* _statement = nullptr;
+};
+
+void Execute(sqlite3* database, const char* sql)
+{
+    if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw FailureOf(database);
+}
+
+// Rows that the game cannot have written stay in the file and read as missing.
+Prefs::Values ReadAll(sqlite3* database)
+{
+    Prefs::Values values;
+    Statement rows(database, "SELECT key, value FROM prefs");
+    while (rows.Step()) {
+        if (rows.Type(1) == SQLITE_TEXT)
+            values[rows.Text(0)] = rows.Text(1);
+        else if (rows.Type(1) == SQLITE_INTEGER && std::in_range<int>(rows.Integer(1)))
+            values[rows.Text(0)] = static_cast<int>(rows.Integer(1));
+    }
+    return values;
+}
+
+// A damaged index reads well and only fails at the first write, when it would be too late to start afresh.
+void CheckIntegrity(sqlite3* database)
+{
+    Statement check(database, "PRAGMA integrity_check(1)");
+    if (!check.Step() || check.Text(0) != "ok")
+        throw PrefsFile::Failure("it fails its integrity check", true);
+}
+
+} // namespace
+
+PrefsFile::PrefsFile(const std::string& fileName, Prefs::Values& values) : _database(nullptr, sqlite3_close)
+{
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open(fileName.c_str(), &database);
+    _database.reset(database);
+    if (opened != SQLITE_OK)
+        throw FailureOf(database);
+
+    // Closing must leave a damaged file as it was found.
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(database, OPEN_PATIENCE_MS);
+    CheckIntegrity(database);
+    // With a write-ahead log, NORMAL never tears a transaction and spares each frame a wait for the disk.
+    Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    values = ReadAll(database);
+    sqlite3_busy_timeout(database, 0);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void PrefsFile::Write(const std::set<std::string>& keys, const Prefs::Values& values)
+{
+    sqlite3* database = _database.get();
+    try {
+        Execute(database, "BEGIN IMMEDIATE");
+        Statement store(database, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+        Statement remove(database, "DELETE FROM prefs WHERE key = ?");
+        for (const std::string& key : keys) {
+            const auto entry = values.find(key);
+            Statement& statement = entry == values.end() ? remove : store;
+            statement.Bind(1, key);
+            if (entry != values.end())
+                std::visit([&](const auto& value) { statement.Bind(2, value); }, entry->second);
+            statement.Step();
+        }
+        Execute(database, "COMMIT");
+    } catch (const Failure&) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
