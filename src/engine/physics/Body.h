@@ -26,6 +26,7 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class PhysicsWorld;
     friend class Simulation;
 
     // In the parent's space, which is how a parent comes to carry the body.
@@ -34,9 +35,13 @@ private:
         float rotation = 0;
     };
 
+    bool IsMoving() const;
+    // A step starts from the returned world transform, and ends with a world position and direction of the x axis.
     Affine BeginStep();
-    void EndStep(Vec2 worldPosition, float worldRadians);
+    void EndStep(Vec2 position, Vec2 xAxis);
     void Show(float stepFraction);
+
+    const Affine& ParentToWorld() const;
     void AdoptOutsideMoves();
     void Halt();
 

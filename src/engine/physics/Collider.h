@@ -1,12 +1,9 @@
 #pragma once
 
-#include "engine/content/Content.h"
 #include "engine/physics/Shape.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
-
-class Sprite;
 
 // How a surface slides and bounces. Of two that meet, the frictions are averaged geometrically and the larger bounce
 // holds.
@@ -15,6 +12,7 @@ struct PhysicsMaterial {
     float bounce = 0;
 
     void Describe(Fields& fields);
+    bool operator==(const PhysicsMaterial&) const = default;
 };
 
 // An area that follows its node's place, rotation and scale. Every field may change at any time.
@@ -28,7 +26,8 @@ public:
     // Only a pressable collider is found under the finger.
     bool pressable = false;
 
-    Shape LocalShape() const;
+    // `space` is where the node's own space is taken to be.
+    Shape ShapeIn(const Affine& space) const;
     Shape WorldShape() const;
     Rect WorldBounds() const { return WorldShape().Bounds(); }
 
@@ -38,8 +37,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    // What the node's SpriteRenderer shows now, if anything.
-    Asset<Sprite> NodeSprite() const;
+    // Empty unless the node has a SpriteRenderer that shows something.
+    Shape SpriteRectangle() const;
 
 private:
     virtual Shape ShapeBeforeOffset() const = 0;
@@ -78,6 +77,7 @@ public:
 
 private:
     Shape ShapeBeforeOffset() const override;
+    std::vector<Polygon> SpriteOutlines() const;
 
     // Splitting an outline into convex pieces is too slow to repeat at every step.
     mutable std::vector<Polygon> _outlines;

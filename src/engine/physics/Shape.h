@@ -1,17 +1,15 @@
 #pragma once
 
-#include "engine/base/Math.h"
+#include "engine/physics/Polygon.h"
 
-#include <vector>
+#include <functional>
 
-using Polygon = std::vector<Vec2>;
+class b2Shape;
 
 // The area that a collider covers: convex pieces, or a circle.
 // It never holds a piece too small to simulate, so a shape scaled to nothing is simply empty.
 class Shape {
 public:
-    static constexpr std::size_t MAX_PIECE_CORNERS = 8;
-
     static Shape OfRect(const Rect& rect);
     static Shape OfCircle(Vec2 center, float radius);
     // Closed outlines of either winding, convex or not.
@@ -27,15 +25,14 @@ public:
     // The same but for rounding.
     bool Resembles(const Shape& other) const;
 
-    // Pieces wind counter-clockwise.
-    const std::vector<Polygon>& Pieces() const { return _pieces; }
-    bool IsCircle() const { return _radius > 0; }
-    Vec2 Center() const { return _center; }
-    float Radius() const { return _radius; }
+    // Each piece, or the circle, as the physics library takes it.
+    void ForEachPiece(const std::function<void(const b2Shape&)>& visit) const;
 
 private:
+    bool IsCircle() const { return _radius > 0; }
     void AddPiece(const Polygon& corners);
 
+    // Counter-clockwise.
     std::vector<Polygon> _pieces;
     Vec2 _center{0};
     float _radius = 0;
