@@ -1,13 +1,16 @@
 #include "engine/Engine.h"
 
 #include "engine/EngineComponents.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/content/Content.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/layout/Layout.h"
@@ -17,11 +20,13 @@ Engine::Engine(Device& device, const Settings& settings) : _device(device)
     Screen::SetSize(settings.width, settings.height);
     Content::SetFolder(settings.contentFolder);
     Random::Seed(settings.seed);
+    Prefs::Open(device.DataFolder());
     RegisterEngineComponents();
 }
 
 Engine::Teardown::~Teardown()
 {
+    Physics::ForgetContacts();
     Scene::Clear();
     ReleasePerRunState();
 }
@@ -41,12 +46,15 @@ void Engine::RunFrame(float realDelta, const std::function<void()>& draw)
         return;
 
     Time::BeginFrame(realDelta);
+    Audio::Update();
     Scene::SwitchIfAsked();
     AnnounceStart();
 
     while (Time::TakePhysicsStep()) {
         Scene::RunPhysicsHooks();
+        Physics::Step();
     }
+    Physics::ShowBodies();
 
     Scene::RunFirstFrameHooks();
     Scene::RunFrameHooks();
@@ -61,6 +69,7 @@ void Engine::RunFrame(float realDelta, const std::function<void()>& draw)
 
     Routine::ResumeAtFrameEnd();
     Scene::FreeDestroyed();
+    Prefs::Commit();
 }
 
 void Engine::Draw()
@@ -90,7 +99,9 @@ void Engine::SetPaused(bool paused)
 {
     if (_hasQuit || std::exchange(_paused, paused) == paused)
         return;
+    Audio::SetPaused(Audio::PauseReason::Background, paused);
     Scene::Pause(paused);
+    Prefs::Commit();
 }
 
 void Engine::Quit()
@@ -99,4 +110,5 @@ void Engine::Quit()
         return;
     Log::Info("Quitting");
     Scene::Quit();
+    Prefs::Commit();
 }

@@ -1,6 +1,9 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Registry.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
 #include "engine/render/SpriteMask.h"
@@ -27,6 +30,7 @@ void RegisterEngineComponents()
     // Controls
 
     // Physics and sound
+    Registry::Add<Body, BoxCollider, CircleCollider, PolygonCollider, AudioSource>();
 
     // Skeletons
 }

@@ -96,3 +96,9 @@ bool Time::TakePhysicsStep()
     clock.simulatedUntil += PHYSICS_STEP;
     return true;
 }
+
+float Time::PhysicsStepFraction()
+{
+    const Clock& clock = PerRun<Clock>();
+    return std::clamp(static_cast<float>(clock.now - clock.simulatedUntil) / PHYSICS_STEP, 0.0f, 1.0f);
+}

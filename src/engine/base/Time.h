@@ -34,5 +34,7 @@ void FixDate(Date date);
 // For the engine: begins a frame, then takes the physics steps that it is owed one at a time.
 void BeginFrame(float realDelta);
 bool TakePhysicsStep();
+// How far the clock is into the step after those, from 0 to 1.
+float PhysicsStepFraction();
 
 } // namespace Time

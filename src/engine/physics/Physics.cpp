@@ -77,3 +77,8 @@ void Physics::ShowBodies()
 {
     PerRun<PhysicsWorld>().ShowBodies(Time::PhysicsStepFraction());
 }
+
+void Physics::ForgetContacts()
+{
+    PerRun<PhysicsWorld>().ForgetMeetings();
+}

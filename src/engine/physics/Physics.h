@@ -19,5 +19,7 @@ int VelocityIterations();
 // For the engine: one fixed step with its callbacks; and, once a frame, moving nodes to where their bodies are.
 void Step();
 void ShowBodies();
+// Before teardown, whose exits would reach listeners in a game that is half gone.
+void ForgetContacts();
 
 } // namespace Physics

@@ -16,6 +16,7 @@ public:
 
     void Step();
     void ShowBodies(float stepFraction);
+    void ForgetMeetings() { _meetings = {}; }
 
 private:
     void FindOverlaps(std::vector<Meeting>& found) const;
