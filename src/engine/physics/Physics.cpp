@@ -42,7 +42,8 @@ std::vector<Ref<Collider>> Physics::Pressables()
     for (Collider* collider : PerRun<PhysicsWorld>().Colliders())
         if (collider->pressable)
             pressables.emplace_back(collider);
-    std::ranges::stable_sort(pressables, std::greater(), [](const auto& collider) { return Depth(collider->GetNode()); });
+    std::ranges::stable_sort(pressables, std::greater(),
+                             [](const auto& collider) { return Depth(collider->GetNode()); });
     return pressables;
 }
 

@@ -64,7 +64,8 @@ Simulation::Simulation() : _world(std::make_unique<b2World>(b2Vec2(0, -Physics::
 
 Simulation::~Simulation() = default;
 
-std::vector<Meeting> Simulation::Step(const std::vector<Body*>& bodies, const std::vector<Collider*>& colliders, int velocityIterations)
+std::vector<Meeting> Simulation::Step(const std::vector<Body*>& bodies, const std::vector<Collider*>& colliders,
+                                      int velocityIterations)
 {
     MatchTwins(bodies, colliders);
     for (Twin& twin : _twins)

@@ -15,7 +15,8 @@ public:
     ~Simulation();
 
     // Returns the pairs of colliders that touch afterwards.
-    std::vector<Meeting> Step(const std::vector<Body*>& bodies, const std::vector<Collider*>& colliders, int velocityIterations);
+    std::vector<Meeting> Step(const std::vector<Body*>& bodies, const std::vector<Collider*>& colliders,
+                              int velocityIterations);
 
 private:
     // A solid collider, in its Box2D body's space.

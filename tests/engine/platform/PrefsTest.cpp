@@ -1,0 +1,169 @@
+#include "engine/platform/Prefs.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "support/LogWatch.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class PrefsTest : public testing::Test {
+protected:
+    ~PrefsTest() override { ReleasePerRunState(); }
+
+    void Restart()
+    {
+        ReleasePerRunState();
+        Prefs::Open(folder);
+    }
+
+    // Another program with the same file open.
+    std::shared_ptr<sqlite3> RunSql(const char* sql) const
+    {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+        return {database, sqlite3_close};
+    }
+
+    static std::string Bytes(const std::string& fileName)
+    {
+        std::ostringstream bytes;
+        bytes << std::ifstream(fileName, std::ios::binary).rdbuf();
+        return bytes.str();
+    }
+
+    LogWatch log;
+    TemporaryFolder temporary;
+    const std::string folder = temporary.Path() + "/new/data";
+    const std::string file = folder + "/prefs.sqlite3";
+};
+
+TEST_F(PrefsTest, CommittedValuesComeBackWithTheirTypes)
+{
+    const std::string awkward("'); DROP TABLE prefs; --\0é", 27);
+    Restart();
+    Prefs::SetInt("money", -5);
+    Prefs::SetInt("zero", 0);
+    Prefs::SetText("digits", "007");
+    Prefs::SetText("empty", "");
+    Prefs::SetText(awkward, awkward);
+    Prefs::SetInt("gone", 1);
+    Prefs::Commit();
+    Prefs::Remove("gone");
+    Prefs::Commit();
+    const Prefs::Values committed = Prefs::All();
+    Prefs::SetInt("money", 99);
+
+    Restart();
+    EXPECT_EQ(Prefs::All(), committed);
+    EXPECT_EQ(Prefs::GetInt("money"), -5);
+    EXPECT_EQ(Prefs::GetInt("zero", 3), 0);
+    EXPECT_EQ(Prefs::GetText("empty", "fallback"), "");
+    EXPECT_FALSE(Prefs::Has("gone"));
+}
+
+TEST_F(PrefsTest, ValuesOfTheWrongTypeReadAsTheFallback)
+{
+    Restart();
+    RunSql("INSERT INTO prefs VALUES('text', '12'), ('real', 1.5), ('blob', x'00'), ('null', NULL),"
+           "('huge', 5000000000), ('int', 4)");
+    Restart();
+    for (const char* key : {"text", "real", "blob", "null", "huge"})
+        EXPECT_EQ(Prefs::GetInt(key, 7), 7) << key;
+    EXPECT_EQ(Prefs::GetText("int", "none"), "none");
+}
+
+TEST_F(PrefsTest, AKilledGameLeavesItsLastCommittedFrameWhole)
+{
+    constexpr int KEY_COUNT = 200;
+    for (int round = 1; round <= 5; ++round) {
+        ReleasePerRunState();
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const pid_t game = fork();
+        if (game == 0) {
+            Prefs::Open(folder);
+            for (int frame = 1;; ++frame) {
+                for (int key = 0; key < KEY_COUNT; ++key)
+                    Prefs::SetInt(std::to_string(key), frame);
+                Prefs::Commit();
+                if (frame == round * 3 && write(channel[1], "!", 1) != 1)
+                    _exit(1);
+            }
+        }
+        close(channel[1]);
+        char signal = 0;
+        EXPECT_EQ(read(channel[0], &signal, 1), 1);
+        close(channel[0]);
+        EXPECT_THROW(Restart(), std::runtime_error) << "a second game on the same folder";
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        Restart();
+        EXPECT_GE(Prefs::GetInt("0"), round * 3);
+        for (int key = 1; key < KEY_COUNT; ++key)
+            ASSERT_EQ(Prefs::GetInt(std::to_string(key)), Prefs::GetInt("0"));
+    }
+}
+
+TEST_F(PrefsTest, DamagedFilesAreSetAsideUntouched)
+{
+    Restart();
+    Prefs::SetText("long", std::string(20000, 'x'));
+    Prefs::Commit();
+    ReleasePerRunState();
+    const std::string healthy = Bytes(file);
+    const std::string scrambled = healthy.substr(0, 8192) + std::string(4096, '\x7f') + healthy.substr(12288);
+
+    int number = 0;
+    for (const std::string& damaged :
+         {std::string(5000, '?'), healthy.substr(0, 50), healthy.substr(0, 9000), scrambled}) {
+        SCOPED_TRACE(++number);
+        std::ofstream(file, std::ios::binary) << damaged;
+        Restart();
+        EXPECT_EQ(log.TakeWarnings("cannot be read"), 1);
+        EXPECT_TRUE(Bytes(file + ".damaged-" + std::to_string(number)) == damaged);
+        EXPECT_TRUE(Prefs::All().empty());
+
+        Prefs::SetInt("day", number);
+        Prefs::Commit();
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("day"), number);
+        ReleasePerRunState();
+    }
+}
+
+TEST_F(PrefsTest, AFailedWriteIsLoggedOnceAndTriedAgain)
+{
+    Restart();
+    auto blocker = RunSql("BEGIN IMMEDIATE");
+    Prefs::SetInt("money", 10);
+    for (int frame = 0; frame < 3; ++frame)
+        Prefs::Commit();
+    EXPECT_EQ(log.TakeErrors("could not be saved"), 1);
+
+    blocker.reset();
+    Prefs::Commit();
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 10);
+}
+
+TEST_F(PrefsTest, AnUnusableFolderLeavesAGameInMemory)
+{
+    std::ofstream(temporary.Path() + "/new") << "a file in the folder's way";
+    Restart();
+    Prefs::SetInt("money", 10);
+    Prefs::Commit();
+    EXPECT_EQ(Prefs::GetInt("money"), 10);
+    EXPECT_EQ(log.TakeWarnings(""), 1);
+}
+
+} // namespace
