@@ -105,7 +105,7 @@ bool ComesToEndIn(bool sound, const std::string& recording)
     return false;
 }
 
-TEST_F(AudioTest, BakedSoundsReachTheDeviceAndPausingSilencesThem)
+TEST_F(AudioTest, SamplesReachTheDeviceAndPausingSilencesThem)
 {
     const std::string recording = dataFolder.Path() + "/device.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -113,8 +113,16 @@ TEST_F(AudioTest, BakedSoundsReachTheDeviceAndPausingSilencesThem)
     ASSERT_TRUE(Audio::OpenDevice());
     unsetenv("SDL_AUDIODRIVER");
 
+    // A header for 1024 bytes of 16-bit mono at 44.1 kHz, and a steady level.
+    using namespace std::string_literals;
+    std::ofstream(dataFolder.Path() + "/hum.wav", std::ios::binary)
+        << "RIFF\x24\4\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0\2\0\x10\0data\0\4\0\0"s
+        << std::string(1024, '\x10');
+    std::ofstream(dataFolder.Path() + "/sounds.json") << R"({"Sounds/Hum": {"file": "hum.wav", "seconds": 0.012}})";
+    Content::SetFolder(dataFolder.Path());
+
     EXPECT_FALSE(Content::Find<Sound>("Sounds/Unheard"));
-    source->clip = Content::Load<Sound>("Sounds/UI");
+    source->clip = Content::Load<Sound>("Sounds/Hum");
     source->loop = true;
     source->Play();
     EXPECT_TRUE(ComesToEndIn(true, recording));

@@ -6,6 +6,7 @@
 #include "support/EngineTest.h"
 
 #include <cmath>
+#include <fstream>
 
 namespace {
 
@@ -144,6 +145,22 @@ TEST_F(ColliderTest, ABoxWithoutASizeFitsItsSprite)
     node->Get<SpriteRenderer>()->SetSprite(Sprite::FromPicture(Picture(100, 50), {0.5f, 0}));
     EXPECT_TRUE(Near(node->Get<Collider>()->WorldBounds().min, {4, 5}));
     EXPECT_TRUE(Near(node->Get<Collider>()->WorldBounds().max, {6, 6}));
+}
+
+TEST_F(ColliderTest, APolygonTakesItsSpritesOutlineHollowIncluded)
+{
+    std::ofstream(dataFolder.Path() + "/sprites.json") << R"({
+        "pages": [{"file": "never drawn", "width": 200, "height": 200}],
+        "sprites": {"Cup": {"page": 0, "rect": [0, 0, 200, 200], "size": [200, 200], "trim": [0, 0, 200, 200],
+            "pivot": [0.5, 0.5],
+            "outline": [[[-100, 100], [-80, 100], [-80, -80], [80, -80], [80, 100], [100, 100], [100, -100],
+                         [-100, -100]]]}}})";
+    Content::SetFolder(dataFolder.Path());
+    const Shape cup = Make("{ SpriteRenderer: { sprite: Cup }, PolygonCollider: {} }")->Get<Collider>()->WorldShape();
+    for (const Vec2 inGlass : {Vec2(-0.9f, 0.9f), Vec2(0, -0.9f), Vec2(0.9f, 0)})
+        EXPECT_TRUE(cup.Contains(inGlass));
+    for (const Vec2 inAir : {Vec2(0, 0), Vec2(0, 0.9f), Vec2(1.1f, 0)})
+        EXPECT_FALSE(cup.Contains(inAir));
 }
 
 TEST_F(ColliderTest, ConvexPiecesCoverJaggedOutlinesExactly)

@@ -1,8 +1,9 @@
 #include "engine/platform/Prefs.h"
 
 #include "engine/base/PerRun.h"
+#include "engine/platform/PrefsFile.h"
 #include "engine/platform/TemporaryFolder.h"
-#include "support/LogWatch.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -164,6 +165,25 @@ TEST_F(PrefsTest, AnUnusableFolderLeavesAGameInMemory)
     Prefs::Commit();
     EXPECT_EQ(Prefs::GetInt("money"), 10);
     EXPECT_EQ(log.TakeWarnings(""), 1);
+}
+
+using PrefsInAGameTest = EngineTest;
+
+TEST_F(PrefsInAGameTest, AFramesEndAPauseAndQuittingEachCommit)
+{
+    const std::function<void()> moments[] = {
+        [this] { Step(); },
+        [this] { engine.SetPaused(true); },
+        [this] { engine.Quit(); },
+    };
+    int money = 0;
+    for (const auto& moment : moments) {
+        Prefs::SetInt("money", ++money);
+        moment();
+        Prefs::Values stored;
+        const PrefsFile file(dataFolder.Path() + "/prefs.sqlite3", stored);
+        EXPECT_EQ(stored, Prefs::All()) << money;
+    }
 }
 
 } // namespace
