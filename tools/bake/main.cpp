@@ -33,7 +33,8 @@ void CopyPlainContent(const Options& options)
 std::vector<std::string> Bake(const Options& options)
 {
     CopyPlainContent(options);
-    const bake::ArtReport art = bake::BakeArt(fs::path(options.source) / "art", options.out, options.sheets, options.jobs);
+    const bake::ArtReport art =
+        bake::BakeArt(fs::path(options.source) / "art", options.out, options.sheets, options.jobs);
     for (const std::string& warning : art.warnings)
         fmt::print(stderr, "warning: {}\n", warning);
     if (art.spritesBaked > 0)

@@ -45,7 +45,8 @@ public:
         if (!_report.errors.empty())
             return _report;
 
-        ForEachSprite([&](FileWork& file, size_t i) { file.recipes[i] = MakeRecipe(_library, file.source->sprites[i]); });
+        ForEachSprite(
+            [&](FileWork& file, size_t i) { file.recipes[i] = MakeRecipe(_library, file.source->sprites[i]); });
         for (FileWork& file : _files)
             ReuseRecord(file);
         ForEachSprite([](FileWork& file, size_t i) { file.sprites[i] = BakeSprite(file.recipes[i]); });
@@ -109,7 +110,8 @@ private:
             if (path == _art / "palette")
                 _library.palette.Read(text, path.string());
             else if (path.extension() == ".svg")
-                _library.Add(path.lexically_relative(_art).replace_extension().generic_string(), ParseXml(text, path.string()));
+                _library.Add(path.lexically_relative(_art).replace_extension().generic_string(),
+                             ParseXml(text, path.string()));
         };
         Parallel(sources.size(), read, 1);
         for (const ArtFile& source : _library.Files()) {
@@ -129,7 +131,8 @@ private:
 
         json record = json::parse(ReadFileOrEmpty(RecordFile(file)), nullptr, false);
         const auto exists = [&](const json& page) { return fs::exists(_out / page.value("file", "")); };
-        if (record.is_object() && record["fingerprint"] == file.fingerprint && std::ranges::all_of(record["pages"], exists))
+        if (record.is_object() && record["fingerprint"] == file.fingerprint &&
+            std::ranges::all_of(record["pages"], exists))
             file.record = std::move(record);
     }
 
@@ -153,7 +156,8 @@ private:
         for (size_t i = 0; i < file.sprites.size(); ++i) {
             const auto& [page, rect] = atlas.places[i];
             json& entry = record["sprites"].emplace_back(file.sprites[i].entry);
-            entry.update({{"name", file.sprites[i].name}, {"page", page}, {"rect", {rect.x, rect.y, rect.width, rect.height}}});
+            entry.update(
+                {{"name", file.sprites[i].name}, {"page", page}, {"rect", {rect.x, rect.y, rect.width, rect.height}}});
             file.sprites[i].pixels = {};
         }
         WriteFile(RecordFile(file), record.dump());
@@ -187,7 +191,8 @@ private:
             }
         }
         const std::vector<std::string> sheets(outdated.begin(), outdated.end());
-        Parallel(sheets.size(), [&](size_t i) { WriteContactSheet(contents.at(sheets[i]), _out, _sheets / (sheets[i] + ".png")); });
+        Parallel(sheets.size(),
+                 [&](size_t i) { WriteContactSheet(contents.at(sheets[i]), _out, _sheets / (sheets[i] + ".png")); });
     }
 
     void WriteIndex() const

@@ -22,7 +22,8 @@ int Aligned(int length)
 
 Bitmap Padded(const Bitmap& bitmap, int padding)
 {
-    Bitmap padded = bitmap.Cropped({-padding, -padding, Aligned(bitmap.Width()) + 2 * padding, Aligned(bitmap.Height()) + 2 * padding});
+    Bitmap padded = bitmap.Cropped(
+        {-padding, -padding, Aligned(bitmap.Width()) + 2 * padding, Aligned(bitmap.Height()) + 2 * padding});
     padded.Bleed(PADDING);
     return padded;
 }
@@ -78,7 +79,8 @@ Atlas PackAtlas(const std::vector<const Bitmap*>& bitmaps)
         for (const stbrp_rect& cell : cells) {
             const Bitmap& bitmap = *bitmaps[cell.id];
             page.Paste(Padded(bitmap, PADDING), cell.x, cell.y);
-            atlas.places[cell.id] = {atlas.pages.size() - 1, {cell.x + PADDING, cell.y + PADDING, bitmap.Width(), bitmap.Height()}};
+            atlas.places[cell.id] = {atlas.pages.size() - 1,
+                                     {cell.x + PADDING, cell.y + PADDING, bitmap.Width(), bitmap.Height()}};
         }
     }
     return atlas;

@@ -18,7 +18,8 @@ double Rounded(double value)
 
 nlohmann::json InDesignPixels(const PixelRect& rect, Point pixel)
 {
-    return {Rounded(rect.x * pixel.x), Rounded(rect.y * pixel.y), Rounded(rect.width * pixel.x), Rounded(rect.height * pixel.y)};
+    return {Rounded(rect.x * pixel.x), Rounded(rect.y * pixel.y), Rounded(rect.width * pixel.x),
+            Rounded(rect.height * pixel.y)};
 }
 
 // The sides on which a drawing runs into its rectangle.
@@ -26,7 +27,10 @@ std::string CutSides(const Bitmap& bitmap)
 {
     constexpr int CLEARLY_VISIBLE = 200;
     const int width = bitmap.Width(), height = bitmap.Height();
-    const std::pair<const char*, PixelRect> sides[] = {{" left", {0, 0, 1, height}}, {" top", {0, 0, width, 1}}, {" right", {width - 1, 0, 1, height}}, {" bottom", {0, height - 1, width, 1}}};
+    const std::pair<const char*, PixelRect> sides[] = {{" left", {0, 0, 1, height}},
+                                                       {" top", {0, 0, width, 1}},
+                                                       {" right", {width - 1, 0, 1, height}},
+                                                       {" bottom", {0, height - 1, width, 1}}};
     std::string cut;
     for (const auto& [name, side] : sides) {
         int strongest = 0;
@@ -41,7 +45,8 @@ std::string CutSides(const Bitmap& bitmap)
 PixelRect Trimmed(const Bitmap& bitmap, const PixelRect& visible)
 {
     const int x = std::max(0, visible.x - 1), y = std::max(0, visible.y - 1);
-    return {x, y, std::min(bitmap.Width(), visible.x + visible.width + 1) - x, std::min(bitmap.Height(), visible.y + visible.height + 1) - y};
+    return {x, y, std::min(bitmap.Width(), visible.x + visible.width + 1) - x,
+            std::min(bitmap.Height(), visible.y + visible.height + 1) - y};
 }
 
 nlohmann::json Outlines(const Bitmap& bitmap, const Bounds& frame, Point pixel)
@@ -59,7 +64,9 @@ nlohmann::json Outlines(const Bitmap& bitmap, const Bounds& frame, Point pixel)
 
 Bitmap Render(const Recipe& recipe)
 {
-    const auto pixels = [&](double length) { return std::max(1, static_cast<int>(std::lround(length * recipe.density))); };
+    const auto pixels = [&](double length) {
+        return std::max(1, static_cast<int>(std::lround(length * recipe.density)));
+    };
     try {
         return Bitmap::FromSvg(recipe.svg, pixels(recipe.frame.Size().x), pixels(recipe.frame.Size().y));
     } catch (const std::runtime_error& error) {
@@ -90,7 +97,8 @@ BakedSprite BakeSprite(const Recipe& recipe)
     if (sprite.pixels.Opaque())
         sprite.entry["opaque"] = true;
     if (size.x * size.y >= MIN_SOLID_AREA)
-        if (const PixelRect solid = whole.LargestOpaqueRect(); solid.width * pixel.x * solid.height * pixel.y >= MIN_SOLID_AREA)
+        if (const PixelRect solid = whole.LargestOpaqueRect();
+            solid.width * pixel.x * solid.height * pixel.y >= MIN_SOLID_AREA)
             sprite.entry["solid"] = InDesignPixels(solid, pixel);
     if (recipe.traced) {
         sprite.entry["outline"] = Outlines(whole, frame, pixel);
@@ -98,7 +106,8 @@ BakedSprite BakeSprite(const Recipe& recipe)
             throw std::runtime_error(fmt::format("{}: {} is too faint or small to outline", recipe.where, recipe.name));
     }
     if (const std::string cut = recipe.bleeds ? "" : CutSides(whole); !cut.empty())
-        sprite.warning = fmt::format("{}: {} is cut off at its{} (bleed=\"1\" allows that)", recipe.where, recipe.name, cut);
+        sprite.warning =
+            fmt::format("{}: {} is cut off at its{} (bleed=\"1\" allows that)", recipe.where, recipe.name, cut);
     return sprite;
 }
 

@@ -12,8 +12,10 @@ Bitmap Bitmap::FromSvg(const std::string& svg, int width, int height)
 {
     std::vector<uint32_t> argb(static_cast<size_t>(width) * height);
     GError* error = nullptr;
-    if (RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error)) {
-        cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    if (RsvgHandle* handle =
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error)) {
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()),
+                                                                       CAIRO_FORMAT_ARGB32, width, height, width * 4);
         cairo_t* cairo = cairo_create(surface);
         const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
         rsvg_handle_render_document(handle, cairo, &viewport, &error);
@@ -59,7 +61,11 @@ Bitmap Bitmap::Load(const std::filesystem::path& file)
 
 void Bitmap::Save(const std::filesystem::path& file) const
 {
-    png_image image{.version = PNG_IMAGE_VERSION, .width = static_cast<png_uint_32>(_width), .height = static_cast<png_uint_32>(_height), .format = PNG_FORMAT_RGBA, .flags = PNG_IMAGE_FLAG_FAST};
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(_width),
+                    .height = static_cast<png_uint_32>(_height),
+                    .format = PNG_FORMAT_RGBA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string bytes(size, '\0');
     if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, _pixels.data(), 0, nullptr))

@@ -142,7 +142,8 @@ Drawing Composer::Shape(const Element& element, const Path& path, Attributes& at
     const bool text = element.tag == "text";
     const double tube = attributes.Number("tube", 0) * scope.style.matrix.Zoom();
     const Figure figure = {{path, tube, tube <= 0}};
-    const bool bare = !attributes.Has("paint") && !attributes.Has("fill") && !attributes.Has("stroke") && !attributes.Has("ink");
+    const bool bare =
+        !attributes.Has("paint") && !attributes.Has("fill") && !attributes.Has("stroke") && !attributes.Has("ink");
     if (scope.merging && bare) {
         scope.merging->push_back(figure.front());
         return {};

@@ -35,7 +35,8 @@ void Label(cairo_t* cairo, const std::string& text, Point place, double size, do
 void DrawPixels(cairo_t* cairo, cairo_surface_t* page, const json& sprite)
 {
     const std::vector<double> rect = sprite["rect"], trim = sprite["trim"];
-    const Surface part(cairo_surface_create_for_rectangle(page, rect[0], rect[1], rect[2], rect[3]), cairo_surface_destroy);
+    const Surface part(cairo_surface_create_for_rectangle(page, rect[0], rect[1], rect[2], rect[3]),
+                       cairo_surface_destroy);
     cairo_save(cairo);
     cairo_translate(cairo, trim[0], trim[1]);
     cairo_scale(cairo, trim[2] / rect[2], trim[3] / rect[3]);
@@ -98,7 +99,10 @@ void WriteContactSheet(const std::vector<const json*>& bakedFiles, const std::fi
     const int height = (count + columns - 1) / columns * (side + LABEL_HEIGHT);
 
     std::vector<uint32_t> argb(static_cast<size_t>(SHEET_WIDTH) * height, 0xFFE9E3E1);
-    const Surface surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32, SHEET_WIDTH, height, SHEET_WIDTH * 4), cairo_surface_destroy);
+    const Surface surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()),
+                                                              CAIRO_FORMAT_ARGB32, SHEET_WIDTH, height,
+                                                              SHEET_WIDTH * 4),
+                          cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
     cairo_select_font_face(cairo.get(), "Quicksand", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
 
@@ -106,10 +110,13 @@ void WriteContactSheet(const std::vector<const json*>& bakedFiles, const std::fi
     for (const json* file : bakedFiles) {
         std::vector<Surface> pages;
         for (const json& page : file->at("pages"))
-            pages.emplace_back(cairo_image_surface_create_from_png((bakedFolder / page["file"].get<std::string>()).c_str()), cairo_surface_destroy);
+            pages.emplace_back(
+                cairo_image_surface_create_from_png((bakedFolder / page["file"].get<std::string>()).c_str()),
+                cairo_surface_destroy);
         for (const json& sprite : file->at("sprites")) {
             const int row = cell / columns, column = cell % columns;
-            DrawCell(cairo.get(), pages.at(sprite["page"]).get(), sprite, Point{1.0 * column * side, 1.0 * row * (side + LABEL_HEIGHT)}, side);
+            DrawCell(cairo.get(), pages.at(sprite["page"]).get(), sprite,
+                     Point{1.0 * column * side, 1.0 * row * (side + LABEL_HEIGHT)}, side);
             ++cell;
         }
     }

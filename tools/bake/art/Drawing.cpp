@@ -10,7 +10,8 @@ namespace {
 
 std::string Region(const Bounds& bounds)
 {
-    return fmt::format(R"(x="{:.2f}" y="{:.2f}" width="{:.2f}" height="{:.2f}")", bounds.low.x, bounds.low.y, bounds.Size().x, bounds.Size().y);
+    return fmt::format(R"(x="{:.2f}" y="{:.2f}" width="{:.2f}" height="{:.2f}")", bounds.low.x, bounds.low.y,
+                       bounds.Size().x, bounds.Size().y);
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 
 namespace bake {
 
-inline double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
+inline double Radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180;
+}
 
 // A place or an offset in a drawing, y down.
 struct Point {
@@ -55,7 +58,10 @@ struct Matrix {
 
     Point Along(Point offset) const { return right * offset.x + down * offset.y; }
     Point operator*(Point point) const { return Along(point) + origin; }
-    Matrix operator*(const Matrix& first) const { return {Along(first.right), Along(first.down), *this * first.origin}; }
+    Matrix operator*(const Matrix& first) const
+    {
+        return {Along(first.right), Along(first.down), *this * first.origin};
+    }
     double Zoom() const { return std::sqrt(std::abs(right.Cross(down))); }
 };
 

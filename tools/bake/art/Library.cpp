@@ -106,7 +106,8 @@ void Library::DeclareSprites(ArtFile& file, const Element& element, const Parame
 void Library::Register(ArtFile& file, SpriteSource sprite)
 {
     if (const auto other = _sprites.find(sprite.name); other != _sprites.end())
-        throw BadValue(fmt::format("the sprite {} is already defined at {}", sprite.name, other->second->element->Where()));
+        throw BadValue(
+            fmt::format("the sprite {} is already defined at {}", sprite.name, other->second->element->Where()));
     const SpriteSource& added = file.sprites.emplace_back(std::move(sprite));
     _sprites[added.name] = &added;
 }
@@ -126,12 +127,16 @@ Library::Part Library::FindPart(const std::string& name, const ArtFile& from) co
     std::multimap<int, Part> byDistance;
     for (const ArtFile& file : _files)
         if (const auto part = file.parts.find(name); part != file.parts.end())
-            byDistance.insert({file.Folder() == from.Folder() ? 0 : file.Folder() == "parts/" ? 1 : 2, {&file, part->second}});
+            byDistance.insert({file.Folder() == from.Folder() ? 0
+                               : file.Folder() == "parts/"    ? 1
+                                                              : 2,
+                               {&file, part->second}});
     if (byDistance.empty())
         throw BadValue("unknown element or part");
     const auto nearest = byDistance.begin();
     if (byDistance.count(nearest->first) > 1)
-        throw BadValue(fmt::format("the part is defined at both {} and {}", nearest->second.element->Where(), std::next(nearest)->second.element->Where()));
+        throw BadValue(fmt::format("the part is defined at both {} and {}", nearest->second.element->Where(),
+                                   std::next(nearest)->second.element->Where()));
     return nearest->second;
 }
 

@@ -59,8 +59,7 @@ void Bite(Drawing& drawing, const Bitten& bitten, const Style& style)
 
 } // namespace
 
-Looks::Looks(Attributes& attributes)
-    : _blur(attributes.Number("blur", 0)), _opacity(attributes.Number("opacity", 1))
+Looks::Looks(Attributes& attributes) : _blur(attributes.Number("blur", 0)), _opacity(attributes.Number("opacity", 1))
 {
     for (const std::string& look : Split(attributes.Take("look").value_or(""), ';')) {
         const std::vector<std::string> words = Words(look);

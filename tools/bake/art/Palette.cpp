@@ -12,7 +12,8 @@ namespace {
 
 Colour FromHex(std::string_view text)
 {
-    if ((text.size() != 4 && text.size() != 7) || text[0] != '#' || text.find_first_not_of("0123456789abcdefABCDEF", 1) != text.npos)
+    if ((text.size() != 4 && text.size() != 7) || text[0] != '#' ||
+        text.find_first_not_of("0123456789abcdefABCDEF", 1) != text.npos)
         throw BadValue(fmt::format("unknown colour \"{}\"", text));
     const size_t digits = text.size() / 3;
     const auto channel = [&](size_t i) {
@@ -51,7 +52,8 @@ Colour Colour::Towards(const Colour& other, double amount) const
 
 std::string Colour::Css() const
 {
-    return fmt::format("#{:02x}{:02x}{:02x}{:02x}", std::lround(r * 255), std::lround(g * 255), std::lround(b * 255), std::lround(a * 255));
+    return fmt::format("#{:02x}{:02x}{:02x}{:02x}", std::lround(r * 255), std::lround(g * 255), std::lround(b * 255),
+                       std::lround(a * 255));
 }
 
 Palette::Palette() : _swatches{{"ink", WithShade(INK)}, {"white", WithShade(WHITE)}} {}

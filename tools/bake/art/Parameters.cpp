@@ -74,7 +74,9 @@ double Call(const std::string& function, const std::vector<double>& x)
 // Values are text, so that words such as colours can be compared and chosen.
 class Evaluator {
 public:
-    Evaluator(std::string_view text, const Parameters& parameters) : _whole(text), _rest(text), _parameters(parameters) {}
+    Evaluator(std::string_view text, const Parameters& parameters) : _whole(text), _rest(text), _parameters(parameters)
+    {
+    }
 
     std::string Result()
     {

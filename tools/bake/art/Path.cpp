@@ -65,7 +65,8 @@ void Path::ArcTo(Point radius, double tilt, bool large, bool clockwise, Point en
     half = half * (1 / stretch);
     const Matrix back = Matrix::Move((Pen() + end) * 0.5) * Matrix::Turn(tilt) * Matrix::Scale(radius * stretch);
     const double chord = std::min(1.0, half.Length());
-    const Point centre = Point{half.y, -half.x} * (std::sqrt(1 - chord * chord) / chord * (large != clockwise ? 1 : -1));
+    const Point centre =
+        Point{half.y, -half.x} * (std::sqrt(1 - chord * chord) / chord * (large != clockwise ? 1 : -1));
 
     const double small = 2 * std::asin(chord);
     const double sweep = (large ? 2 * std::numbers::pi - small : small) * (clockwise ? 1 : -1);
@@ -174,7 +175,8 @@ std::vector<Polyline> Path::Flattened() const
             const int steps = run.StraightFrom(i) ? 1 : STEPS_PER_CURVE;
             for (int step = 1; step <= steps; ++step) {
                 const double t = static_cast<double>(step) / steps, u = 1 - t;
-                line.push_back(p[i] * (u * u * u) + p[i + 1] * (3 * u * u * t) + p[i + 2] * (3 * u * t * t) + p[i + 3] * (t * t * t));
+                line.push_back(p[i] * (u * u * u) + p[i + 1] * (3 * u * u * t) + p[i + 2] * (3 * u * t * t) +
+                               p[i + 3] * (t * t * t));
             }
         }
     }
@@ -195,7 +197,8 @@ std::string Path::Data() const
     std::string data;
     const auto write = [&](char prefix, Point point) {
         // Whole hundredths print several times faster than fractions do.
-        fmt::format_to(std::back_inserter(data), "{}{}e-2 {}e-2", prefix, std::llround(point.x * 100), std::llround(point.y * 100));
+        fmt::format_to(std::back_inserter(data), "{}{}e-2 {}e-2", prefix, std::llround(point.x * 100),
+                       std::llround(point.y * 100));
     };
     for (const Run& run : _runs) {
         write('M', run.points[0]);

@@ -24,7 +24,9 @@ Bounds ReadFrame(const Library& library, Attributes& attributes, const std::func
         const SpriteSource& model = library.FindSprite(*other);
         Attributes modelAttributes(*model.element, model.parameters);
         Composer composer(library);
-        return ReadFrame(library, modelAttributes, [&] { return composer.Compose(model, composer.StyleOf(model)).Extent(); }, hops + 1);
+        return ReadFrame(
+            library, modelAttributes, [&] { return composer.Compose(model, composer.StyleOf(model)).Extent(); },
+            hops + 1);
     }
     if (const std::optional<Bounds> box = attributes.Box("box"))
         return *box;
@@ -54,7 +56,8 @@ void ReadDrawn(Recipe& recipe, const Library& library, const SpriteSource& sprit
         const std::vector<double> v = Numbers(*border, 1, 4);
         recipe.border = {v[0], v[1 % v.size()], v[2 % v.size()], v[3 % v.size()]};
         const Point size = recipe.frame.Size();
-        if (v.size() == 3 || recipe.border[0] + recipe.border[2] > size.x || recipe.border[1] + recipe.border[3] > size.y)
+        if (v.size() == 3 || recipe.border[0] + recipe.border[2] > size.x ||
+            recipe.border[1] + recipe.border[3] > size.y)
             throw BadValue("a border is 1, 2 or 4 numbers that fit in the sprite");
     }
     const bool tiled = attributes.Flag("tile");
@@ -83,7 +86,8 @@ void ReadBiteStage(Recipe& recipe, const Library& library, const SpriteSource& s
 
 std::string Recipe::Fingerprint() const
 {
-    return Hash(fmt::format("{} {} {} {} {} {} {} {}", name, Hash(svg), density, fmt::join(border, ","), untrimmed, bleeds, mayBeEmpty, traced));
+    return Hash(fmt::format("{} {} {} {} {} {} {} {}", name, Hash(svg), density, fmt::join(border, ","), untrimmed,
+                            bleeds, mayBeEmpty, traced));
 }
 
 Recipe MakeRecipe(const Library& library, const SpriteSource& sprite)

@@ -109,7 +109,8 @@ Path Lettering(const std::string& text, double size, const std::string& anchor)
 
     const Bounds extent = path.Extent();
     start.x = anchor == "start" ? extent.low.x : anchor == "end" ? extent.high.x : extent.Centre().x;
-    return path.Transformed(Matrix::Scale(Point{size, size} * (1 / FONT_SIZE)) * Matrix::Move({-start.x, HALF_CAPITAL}));
+    return path.Transformed(Matrix::Scale(Point{size, size} * (1 / FONT_SIZE)) *
+                            Matrix::Move({-start.x, HALF_CAPITAL}));
 }
 
 std::optional<Path> PlainShape(const std::string& tag, Attributes& a, const std::string& text)
@@ -169,7 +170,8 @@ std::vector<Matrix> ReadPlacements(Attributes& attributes)
     for (const std::string& place : Split(attributes.Take("at").value_or("0 0"), ';')) {
         const std::vector<double> v = Numbers(place, 2, 4);
         const double scale = v.size() > 3 ? v[3] : 1;
-        placements.push_back(Matrix::Move({v[0], v[1]}) * Matrix::Turn(v.size() > 2 ? v[2] : 0) * Matrix::Scale({scale, scale}) * own);
+        placements.push_back(Matrix::Move({v[0], v[1]}) * Matrix::Turn(v.size() > 2 ? v[2] : 0) *
+                             Matrix::Scale({scale, scale}) * own);
     }
     for (const std::string& row : Split(attributes.Take("repeat").value_or(""), ';')) {
         const std::vector<double> v = Numbers(row, 3, 3);

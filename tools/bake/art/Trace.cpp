@@ -64,7 +64,8 @@ Polyline Simplify(Polyline loop)
         size_t worstPoint = 0;
         for (size_t side = 0; side + 1 < kept.size(); ++side) {
             for (size_t i = kept[side] + 1; i < kept[side + 1]; ++i) {
-                if (const double distance = DistanceToSegment(loop[i], loop[kept[side]], loop[kept[side + 1]]); distance > worst) {
+                if (const double distance = DistanceToSegment(loop[i], loop[kept[side]], loop[kept[side + 1]]);
+                    distance > worst) {
                     worst = distance;
                     worstPoint = i;
                 }
@@ -88,7 +89,8 @@ std::vector<Polyline> TraceOutlines(const Bitmap& bitmap)
     std::vector<bool> topsSeen(static_cast<size_t>(bitmap.Width()) * bitmap.Height());
     for (int y = 0; y < bitmap.Height(); ++y) {
         for (int x = 0; x < bitmap.Width(); ++x) {
-            if (!Solid(bitmap, x, y) || Solid(bitmap, x, y - 1) || topsSeen[static_cast<size_t>(y) * bitmap.Width() + x])
+            if (!Solid(bitmap, x, y) || Solid(bitmap, x, y - 1) ||
+                topsSeen[static_cast<size_t>(y) * bitmap.Width() + x])
                 continue;
             // A hole is walked the other way round, so its area is negative.
             if (const Polyline loop = Walk(bitmap, x, y, topsSeen); SignedArea(loop) >= MIN_AREA)
