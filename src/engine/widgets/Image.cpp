@@ -117,7 +117,7 @@ void Image::DrawSector(Painter& painter, const Rect& rect, Color color) const
     for (int quarter = 0; quarter < _fill * 4; ++quarter) {
         if (quarter + 1 > _fill * 4) {
             const Vec2 tip = rect.PointAt(middle + handAt(_fill));
-            painter.SetCut(clockwise ? Painter::Line{tip, rect.Center()} : Painter::Line{rect.Center(), tip});
+            painter.SetCut(clockwise ? Painter::Line{rect.Center(), tip} : Painter::Line{tip, rect.Center()});
         }
         const Vec2 corner = middle + glm::sign(handAt((quarter + 0.5f) / 4)) * 0.5f;
         DrawPart(painter, rect, {glm::min(middle, corner), glm::max(middle, corner)}, color);
