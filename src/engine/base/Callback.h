@@ -9,6 +9,16 @@
 // Logs the exception being handled. Every hook and callback ends in this, so one fault never stops the game.
 void LogCaughtException(std::string_view where);
 
+template <typename Work>
+void RunGuarded(std::string_view where, Work work)
+{
+    try {
+        work();
+    } catch (...) {
+        LogCaughtException(where);
+    }
+}
+
 // A function tied to an owner: `{this, [this] { ... }}` or `{this, &Screen::OnClickBtnBack}`.
 // Calling it does nothing when it is empty or the owner is gone, and never throws.
 template <typename... Args>

@@ -13,16 +13,6 @@ namespace {
 constexpr SortKey FARTHEST{std::numeric_limits<int>::min()};
 constexpr SortKey NEAREST{std::numeric_limits<int>::max()};
 
-template <typename Function>
-void Guarded(Function draw)
-{
-    try {
-        draw();
-    } catch (...) {
-        LogCaughtException("drawing");
-    }
-}
-
 // A shape cuts the same however far its group has faded.
 template <typename Function>
 int PaintShape(DrawList& list, DrawContext context, const Node& node, float cutoff, Function draw)
@@ -30,7 +20,7 @@ int PaintShape(DrawList& list, DrawContext context, const Node& node, float cuto
     context.alpha = 1;
     Painter painter(list, context, node.ToWorld(), {});
     list.BeginShape(cutoff);
-    Guarded([&] { draw(painter); });
+    RunGuarded("drawing", [&] { draw(painter); });
     return list.EndShape();
 }
 
@@ -80,7 +70,7 @@ void SceneWalk::Visit(const Node& node, Inherited inherited)
 void SceneWalk::Enter(const DrawScope& scope, Inherited& inherited)
 {
     const ClipShape* outer = inherited.context.clipShape;
-    Guarded([&] { scope.Apply(inherited.context); });
+    RunGuarded("drawing", [&] { scope.Apply(inherited.context); });
 
     const ClipShape* clip = inherited.context.clipShape;
     if (clip == outer)
@@ -97,7 +87,7 @@ void SceneWalk::Paint(Entry& entry, DrawList& list) const
 
     if (entry.drawable) {
         Painter painter(list, context, entry.node->ToWorld(), entry.drawable->GetSorting().Key());
-        Guarded([&] { entry.drawable->Draw(painter); });
+        RunGuarded("drawing", [&] { entry.drawable->Draw(painter); });
     } else if (const SpriteMask* mask = entry.mask) {
         const int shape = PaintShape(list, context, *entry.node, mask->cutoff,
                                      [&](Painter& painter) { painter.Draw(*mask->GetSprite(), Color::White()); });

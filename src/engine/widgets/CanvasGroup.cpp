@@ -6,8 +6,7 @@
 
 Tween CanvasGroup::TweenAlpha(float to, float seconds, Ease ease)
 {
-    return Tween::Property(
-        *this, [this] { return _alpha; }, [this](float alpha) { _alpha = alpha; }, to, seconds, ease);
+    return Tween::Property(*this, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, to, seconds, ease);
 }
 
 void CanvasGroup::Apply(DrawContext& context) const

@@ -46,8 +46,7 @@ void Image::SetFill(float fill)
 
 Tween Image::TweenFill(float to, float seconds, Ease ease)
 {
-    return Tween::Property(
-        *this, [this] { return _fill; }, [this](float fill) { SetFill(fill); }, to, seconds, ease);
+    return Tween::Property(*this, &Image::Fill, &Image::SetFill, to, seconds, ease);
 }
 
 void Image::DrawIn(Painter& painter, Color color) const

@@ -45,8 +45,7 @@ void Text::SetText(std::string text)
 
 Tween Text::TweenFontSize(float to, float seconds, Ease ease)
 {
-    return Tween::Property(
-        *this, [this] { return _fontSize; }, [this](float size) { _fontSize = size; }, to, seconds, ease);
+    return Tween::Property(*this, &Text::FontSize, &Text::SetFontSize, to, seconds, ease);
 }
 
 Tween Text::TweenOutlineColor(Color to, float seconds, Ease ease)

@@ -80,10 +80,10 @@ TEST_F(ImageTest, FillsCoverTheirShare)
         float fill;
         const char* lit;
     } cases[] = {
-        {ImageFill::Left, 0.3f, ".....##."},       {ImageFill::Right, 0.5f, "####...."},
-        {ImageFill::Bottom, 0.5f, "..####.."},     {ImageFill::Top, 0.3f, "#......#"},
+        {ImageFill::Left, 0.3f, ".....##."},        {ImageFill::Right, 0.5f, "####...."},
+        {ImageFill::Bottom, 0.5f, "..####.."},      {ImageFill::Top, 0.3f, "#......#"},
         {ImageFill::Clockwise, 0.125f, "#......."}, {ImageFill::Clockwise, 0.625f, "#####..."},
-        {ImageFill::Clockwise, 0, "........"},     {ImageFill::CounterClockwise, 0.375f, ".....###"},
+        {ImageFill::Clockwise, 0, "........"},      {ImageFill::CounterClockwise, 0.375f, ".....###"},
     };
     const Ref<Box> box = Add("{ size: 200, Image: {} }");
     const Ref<Image> image = box->Get<Image>();

@@ -45,7 +45,8 @@ TEST_F(LayoutTest, PlacesAndSizesChildren)
          "100x100+0+100 300x100+100+100"},
         {"GridLayout: { cellSize: [150, 50], spacing: 10, align: Top }", "{}, {}, {}",
          "150x50+45+0 150x50+205+0 150x50+45+60"},
-        {"GridLayout: { columns: 2, alignLastRow: true }", "{}, {}, {}", "100x100+100+50 100x100+200+50 100x100+150+150"},
+        {"GridLayout: { columns: 2, alignLastRow: true }", "{}, {}, {}",
+         "100x100+100+50 100x100+200+50 100x100+150+150"},
     };
     for (const auto& [layout, children, places] : cases) {
         const Ref<Node> node = Make(fmt::format("{{ size: [400, 300], {}, children: [{}] }}", layout, children));
@@ -67,7 +68,8 @@ TEST_F(LayoutTest, NestedBubblesSettleInOnePassEvenWhileInactive)
             Fitter: { width: true, height: true, maxSize: [400, 0] }
             children: [{ Text: { text: So good, wrap: true } }]
           - name: footer
-    )").As<Box>();
+    )")
+                              .As<Box>();
     const Ref<Text> text = list->GetInChildren<Text>();
     const Ref<Box> bubble = list->Find("bubble").As<Box>();
 

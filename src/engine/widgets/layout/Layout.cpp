@@ -18,16 +18,6 @@ int DepthOf(const Node& node)
     return parent ? DepthOf(*parent) + 1 : 0;
 }
 
-template <typename Work>
-void Guarded(Work work)
-{
-    try {
-        work();
-    } catch (...) {
-        LogCaughtException("layout");
-    }
-}
-
 } // namespace
 
 void Layout::Refresh(const Node& root)
@@ -41,7 +31,7 @@ void Layout::Refresh(const Node& root)
 
 void Layout::RefreshAll()
 {
-    Guarded(Canvas::FitAll);
+    RunGuarded("layout", Canvas::FitAll);
 
     auto& all = PerRun<AllLayouts>().list;
     std::erase_if(all, [](const auto& layout) { return !layout; });
@@ -76,5 +66,5 @@ void Layout::ArrangeInOrder(const std::vector<Layout*>& layouts)
 
     for (const int axis : {X_AXIS, Y_AXIS})
         for (const auto& turn : turns)
-            Guarded([&] { turn.second->Arrange(axis); });
+            RunGuarded("layout", [&] { turn.second->Arrange(axis); });
 }
