@@ -13,8 +13,9 @@ void Node::SetPosition(Vec2 position)
 
 void Node::SetRotation(float degrees)
 {
-    _rotation = WrapDegrees(degrees);
-    MarkMoved();
+    const float wrapped = WrapDegrees(degrees);
+    if (std::exchange(_rotation, wrapped) != wrapped)
+        MarkMoved();
 }
 
 void Node::SetScale(Vec2 scale)
