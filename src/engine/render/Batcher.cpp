@@ -86,6 +86,8 @@ Outline OutlineOf(const Quad& quad, const Rect& area)
 
 bool DrawAlike(const Quad& a, const Quad& b)
 {
+    if (a.feathered || b.feathered)
+        return &a == &b;
     return a.sampling == b.sampling && a.stencil == b.stencil &&
            (a.masking == Masking::Outside) == (b.masking == Masking::Outside);
 }
@@ -179,6 +181,7 @@ Batcher::State Batcher::BeginGroup(const DrawList& list, const Piece& first)
 {
     const Quad& quad = *first.quad;
     State state{first.opaque ? State::Mode::Replace : State::Mode::Blend, quad.sampling};
+    state.feathered = quad.feathered ? &quad : nullptr;
     if (quad.stencil == Quad::NO_STENCIL)
         return state;
 
@@ -186,9 +189,7 @@ Batcher::State Batcher::BeginGroup(const DrawList& list, const Piece& first)
     const std::span<const int> shapes = list.ShapesOf(quad.stencil);
     const DrawList::Shape& shape = list.GetShape(shapes.front());
     const Quad& mask = list.QuadsOf(shape).front();
-    // Both may show the same texture, which can be read at only one level at a time.
-    const bool clashes = mask.sampling.texture == quad.sampling.texture && mask.sampling.level != quad.sampling.level;
-    if (shapes.size() == 1 && shape.quadCount == 1 && mask.sampling.texture && !clashes) {
+    if (shapes.size() == 1 && shape.quadCount == 1 && mask.sampling.texture) {
         state.mask = &mask;
         state.cutoff = shape.cutoff;
     } else {

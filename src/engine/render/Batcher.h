@@ -23,6 +23,7 @@ public:
         // A stencil of one sprite is read in the shader instead, which gives it a smooth edge.
         const Quad* mask = nullptr;
         bool outside = false;
+        const Quad* feathered = nullptr;
         float cutoff = 0;
 
         bool operator==(const State&) const = default;

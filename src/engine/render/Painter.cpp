@@ -56,7 +56,7 @@ void Painter::Draw(const Sprite& sprite, Color color)
 
 void Painter::Draw(const Sprite& sprite, const Rect& rect, Color color)
 {
-    DrawRegion(sprite, {Vec2(0), sprite.Size()}, rect, color);
+    DrawRegion(sprite, {Vec2(0), sprite.Size()}, rect, color, sprite._solid == sprite._trim);
 }
 
 void Painter::DrawPart(const Sprite& sprite, const Rect& rect, const Rect& part, Color color)
@@ -114,7 +114,7 @@ void Painter::Draw(const Texture& texture, const Rect& source, const Rect& rect,
 }
 
 // Stretches `region` of the sprite's full rectangle over `rect`, leaving out what was trimmed away.
-void Painter::DrawRegion(const Sprite& sprite, const Rect& region, const Rect& rect, Color color)
+void Painter::DrawRegion(const Sprite& sprite, const Rect& region, const Rect& rect, Color color, bool hardEdged)
 {
     const Rect shown = Rects::Common(region, sprite._trim);
     if (Rects::IsEmpty(shown))
@@ -125,10 +125,12 @@ void Painter::DrawRegion(const Sprite& sprite, const Rect& region, const Rect& r
     const Rect source = Rects::Map(shown, sprite._trim, {{page.min.x, page.max.y}, {page.max.x, page.min.y}});
     const Rect solid = Rects::Common(shown, sprite._solid);
     Add(sprite._texture.get(), {{source.min.x, source.max.y}, {source.max.x, source.min.y}},
-        Rects::Map(shown, region, rect), Rects::IsEmpty(solid) ? Rect() : Rects::Map(solid, region, rect), color);
+        Rects::Map(shown, region, rect), Rects::IsEmpty(solid) ? Rect() : Rects::Map(solid, region, rect), color,
+        hardEdged);
 }
 
-void Painter::Add(const Texture* texture, const Rect& source, const Rect& rect, const Rect& solid, Color color)
+void Painter::Add(const Texture* texture, const Rect& source, const Rect& rect, const Rect& solid, Color color,
+                  bool hardEdged)
 {
     if (texture && texture->Width() * texture->Height() == 0)
         return;
@@ -142,6 +144,7 @@ void Painter::Add(const Texture* texture, const Rect& source, const Rect& rect, 
     quad.placement = _toTarget * Affine{{rect.Size().x, 0}, {0, rect.Size().y}, rect.min};
     quad.sampling.texture = texture;
     quad.source = source;
+    quad.feathered = hardEdged;
     quad.sorting = _sorting;
     quad.masking = _masking;
     quad.cut = _cut;

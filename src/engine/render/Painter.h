@@ -47,8 +47,9 @@ public:
     void Draw(const Texture& texture, const Rect& source, const Rect& rect, Color color);
 
 private:
-    void DrawRegion(const Sprite& sprite, const Rect& region, const Rect& rect, Color color);
-    void Add(const Texture* texture, const Rect& source, const Rect& rect, const Rect& solid, Color color);
+    void DrawRegion(const Sprite& sprite, const Rect& region, const Rect& rect, Color color, bool hardEdged = false);
+    void Add(const Texture* texture, const Rect& source, const Rect& rect, const Rect& solid, Color color,
+             bool hardEdged = false);
 
     DrawList& _list;
     const DrawContext& _context;

@@ -74,6 +74,7 @@ void Quad::Fit(const Rect& target, const Rect& unitSolid)
         return;
 
     upright = std::abs(placement.xAxis.y) + std::abs(placement.yAxis.x) < TOLERANCE;
+    feathered = feathered && !upright;
     if (sampling.texture) {
         sampling.level = LevelFor(*this);
         if (upright && placement.xAxis.x + TOLERANCE >= target.Size().x)

@@ -24,6 +24,8 @@ struct Quad {
     // Premultiplied.
     Pixel color;
     bool upright = false;
+    // A tilted picture that is opaque to its very edge, such as a photo, has that edge smoothed for it.
+    bool feathered = false;
 
     // What is left of it after clipping, and where it hides whatever is behind.
     Rect visible;

@@ -13,16 +13,19 @@ constexpr float MIN_CUTOFF = 0.01f;
 constexpr const char* VERTEX_SHADER = R"(
 uniform vec2 targetSize;
 uniform mat3x2 toMask;
+uniform mat3x2 toQuad;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
 out vec2 uv;
 out vec2 inMask;
+out vec2 inQuad;
 flat out vec4 color;
 
 void main() {
     uv = vertexUv;
     inMask = toMask * vec3(position, 1.0);
+    inQuad = toQuad * vec3(position, 1.0);
     color = vertexColor;
     gl_Position = vec4(position / targetSize * 2.0 - 1.0, 0.0, 1.0);
 })";
@@ -36,6 +39,7 @@ uniform float cutoff;
 uniform float outside;
 in vec2 uv;
 in vec2 inMask;
+in vec2 inQuad;
 flat in vec4 color;
 out vec4 result;
 
@@ -47,6 +51,10 @@ void main() {
 #if CUTOUT
     if (result.a < cutoff)
         discard;
+#endif
+#if FEATHERED
+    vec2 edge = clamp(min(inQuad, 1.0 - inQuad) / fwidth(inQuad), 0.0, 1.0);
+    result *= edge.x * edge.y;
 #endif
 #if MASKED
     vec2 held = clamp(inMask, 0.0, 1.0);
@@ -64,6 +72,13 @@ void Attach(GLuint program, GLenum kind, const std::string& header, const char* 
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
+}
+
+void SetUnitSpace(GLint uniform, const Quad& quad)
+{
+    const Affine to = quad.placement.Inverse();
+    const std::array matrix{to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, to.origin.x, to.origin.y};
+    glUniformMatrix3x2fv(uniform, 1, GL_FALSE, matrix.data());
 }
 
 void Bind(GLenum unit, const Sampling& sampling)
@@ -85,7 +100,8 @@ Shaders::~Shaders()
 void Shaders::Use(const Batcher::State& state, Vec2 targetSize)
 {
     const int features = (state.sampling.texture ? Textured : 0) |
-                         (state.mode == Batcher::State::Mode::Mark ? Cutout : 0) | (state.mask ? Masked : 0);
+                         (state.mode == Batcher::State::Mode::Mark ? Cutout : 0) | (state.mask ? Masked : 0) |
+                         (state.feathered ? Feathered : 0);
     Program& program = _programs[features];
     if (!program.handle)
         program = Link(features);
@@ -93,23 +109,24 @@ void Shaders::Use(const Batcher::State& state, Vec2 targetSize)
     glUseProgram(program.handle);
     glUniform2f(program.targetSize, targetSize.x, targetSize.y);
     glUniform1f(program.cutoff, std::max(state.cutoff, MIN_CUTOFF));
+    if (state.feathered)
+        SetUnitSpace(program.toQuad, *state.feathered);
     if (state.mask) {
-        const Affine to = state.mask->placement.Inverse();
-        const std::array matrix{to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, to.origin.x, to.origin.y};
-        glUniformMatrix3x2fv(program.toMask, 1, GL_FALSE, matrix.data());
+        SetUnitSpace(program.toMask, *state.mask);
         const Affine uv = state.mask->UnitToUv();
         glUniform4f(program.maskSource, uv.origin.x, uv.origin.y, uv.xAxis.x, uv.yAxis.y);
         glUniform1f(program.outside, state.outside ? 1 : 0);
         Bind(GL_TEXTURE1, state.mask->sampling);
     }
+    // Last, because a mask on the same page has to share its level.
     Bind(GL_TEXTURE0, state.sampling);
 }
 
 Shaders::Program Shaders::Link(int features)
 {
-    const std::string header =
-        fmt::format("#version 300 es\n#define TEXTURED {}\n#define CUTOUT {}\n#define MASKED {}\n", features & Textured,
-                    features & Cutout, features & Masked);
+    const std::string header = fmt::format(
+        "#version 300 es\n#define TEXTURED {}\n#define CUTOUT {}\n#define MASKED {}\n#define FEATHERED {}\n",
+        features & Textured, features & Cutout, features & Masked, features & Feathered);
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, header, VERTEX_SHADER);
     Attach(program, GL_FRAGMENT_SHADER, header, FRAGMENT_SHADER);
@@ -128,5 +145,5 @@ Shaders::Program Shaders::Link(int features)
     glUseProgram(program);
     glUniform1i(uniform("mask"), 1);
     return {program,           uniform("targetSize"), uniform("cutoff"), uniform("outside"),
-            uniform("toMask"), uniform("maskSource")};
+            uniform("toMask"), uniform("maskSource"), uniform("toQuad")};
 }

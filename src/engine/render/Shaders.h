@@ -17,11 +17,11 @@ public:
     void Use(const Batcher::State& state, Vec2 targetSize);
 
 private:
-    enum Feature { Textured = 1, Cutout = 2, Masked = 4, VariantCount = 8 };
+    enum Feature { Textured = 1, Cutout = 2, Masked = 4, Feathered = 8, VariantCount = 16 };
 
     struct Program {
         unsigned handle = 0;
-        int targetSize = -1, cutoff = -1, outside = -1, toMask = -1, maskSource = -1;
+        int targetSize = -1, cutoff = -1, outside = -1, toMask = -1, maskSource = -1, toQuad = -1;
     };
 
     static Program Link(int features);

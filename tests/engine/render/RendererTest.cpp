@@ -194,7 +194,7 @@ TEST_F(RenderTest, ShortcutsDrawTheSamePictureInFewCalls)
     };
     const Picture plain = drawAt(254 / 255.0f);
     const Picture quick = drawAt(1);
-    EXPECT_LE(Renderer::DrawCalls(), 30);
+    EXPECT_LE(Renderer::DrawCalls(), 40);
 
     int different = 0;
     for (int y = 0; y < plain.Height(); ++y)
@@ -222,6 +222,22 @@ TEST_F(RenderTest, SmallSpritesDoNotShimmerAndHalfSizeOnesAreCrisp)
         EXPECT_TRUE(Alike(At({x, 0}), {128, 128, 128, 255}));
         for (const float y : {2, 4})
             EXPECT_GE(std::abs(At({x, y}).r - At({x + 0.02f, y}).r), 250) << x << ", " << y;
+    }
+}
+
+TEST_F(RenderTest, MaskedAndTiltedEdgesAreSmooth)
+{
+    Make(R"(
+children:
+  - { position: [0, 4], rotation: 3, SpriteRenderer: { sprite: Square } }
+  - { SpriteRenderer: { sprite: Square, masking: Inside }, children: [{ scale: 0.9, SpriteMask: { sprite: Disc } }] }
+)");
+    Draw();
+    for (const float y : {5.0f, 0.85f}) {
+        int greys = 0;
+        for (float x = -0.9f; x < 0.9f; x += 0.02f)
+            greys += Alike(At({x, y}), {128, 128, 128, 255}, 110) ? 1 : 0;
+        EXPECT_GE(greys, 2) << y;
     }
 }
 
