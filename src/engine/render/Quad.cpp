@@ -13,6 +13,8 @@ constexpr float TOLERANCE = 0.02f;
 // Bilinear filtering sees every texel of a picture that is shrunk by up to about a half, and is sharper there than
 // the next level would be.
 constexpr float MAX_TEXELS_PER_PIXEL = 2.15f;
+// Feathering costs a draw call, which a shower of confetti cannot afford.
+constexpr float MIN_FEATHERED_AREA = 64 * 64;
 // Breaks the tie of an edge that runs through the centres of pixels the same way for both quads that share it.
 constexpr float ROUNDING = 0.49f;
 
@@ -74,7 +76,7 @@ void Quad::Fit(const Rect& target, const Rect& unitSolid)
         return;
 
     upright = std::abs(placement.xAxis.y) + std::abs(placement.yAxis.x) < TOLERANCE;
-    feathered = feathered && !upright;
+    feathered = feathered && !upright && std::abs(placement.Determinant()) >= MIN_FEATHERED_AREA;
     if (sampling.texture) {
         sampling.level = LevelFor(*this);
         if (upright && placement.xAxis.x + TOLERANCE >= target.Size().x)
