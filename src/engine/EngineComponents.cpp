@@ -8,6 +8,8 @@
 #include "engine/render/Particles.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/BoneFollower.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Clip.h"
@@ -33,4 +35,5 @@ void RegisterEngineComponents()
     Registry::Add<Body, BoxCollider, CircleCollider, PolygonCollider, AudioSource>();
 
     // Skeletons
+    Registry::Add<Skeleton, BoneFollower>();
 }
