@@ -198,8 +198,9 @@ TEST_F(SkeletonTest, TintsDoNotCompoundOrReachOtherInstances)
 
 TEST_F(SkeletonTest, AFollowerKeepsToItsBoneInTheWorldAndOnACanvas)
 {
-    for (const auto& parent : {Ref<Node>(), Make("Canvas: {}")}) {
-        const auto node = Make("{ Skeleton: {}, children: [{ BoneFollower: { skeleton: Node, bone: hand } }] }", parent);
+    for (const auto& parent : {Ref<Node>(), Make("{ size: 100, Canvas: {} }")}) {
+        const auto node =
+            Make("{ Skeleton: {}, children: [{ BoneFollower: { skeleton: Node, bone: hand } }] }", parent);
         node->Get<Skeleton>()->SetData(Parse(RIG));
         node->Get<Skeleton>()->Play(0, "Turn");
         Step();
