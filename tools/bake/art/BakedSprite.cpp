@@ -96,9 +96,11 @@ BakedSprite BakeSprite(const Recipe& recipe)
         sprite.entry["border"] = recipe.border;
     if (sprite.pixels.Opaque())
         sprite.entry["opaque"] = true;
-    if (size.x * size.y >= MIN_SOLID_AREA)
+    // The middle of a small nine-sliced panel may be stretched over most of the screen.
+    const double minSolidArea = recipe.border.empty() ? MIN_SOLID_AREA : 1;
+    if (size.x * size.y >= minSolidArea)
         if (const PixelRect solid = whole.LargestOpaqueRect();
-            solid.width * pixel.x * solid.height * pixel.y >= MIN_SOLID_AREA)
+            solid.width * pixel.x * solid.height * pixel.y >= minSolidArea)
             sprite.entry["solid"] = InDesignPixels(solid, pixel);
     if (recipe.traced) {
         sprite.entry["outline"] = Outlines(whole, frame, pixel);
