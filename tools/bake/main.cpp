@@ -1,5 +1,6 @@
 #include "bake/Files.h"
 #include "bake/art/ArtBaker.h"
+#include "bake/sound/SoundBaker.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -39,7 +40,9 @@ std::vector<std::string> Bake(const Options& options)
         fmt::print(stderr, "warning: {}\n", warning);
     if (art.spritesBaked > 0)
         fmt::print("Baked {} sprites\n", art.spritesBaked);
-    std::vector<std::string> errors = art.errors;
+    std::vector<std::string> errors =
+        bake::BakeSounds(fs::path(options.source) / "audio", options.out, options.jobs, options.sheets);
+    errors.insert(errors.begin(), art.errors.begin(), art.errors.end());
     return errors;
 }
 
