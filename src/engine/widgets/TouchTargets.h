@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-// Something that a finger could press now: its node's name, and a screen point at which a press reaches it.
+// Something that a finger could press now: its node's name, and where to feed a press that reaches it
+// (pixels from the top left).
 struct TouchTarget {
     std::string name;
     Vec2 screenPosition{0};
