@@ -13,6 +13,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Pointer.h"
 #include "engine/widgets/layout/Layout.h"
 
 Engine::Engine(Device& device, const Settings& settings) : _device(device)
@@ -49,12 +50,16 @@ void Engine::RunFrame(float realDelta, const std::function<void()>& draw)
     Audio::Update();
     Scene::SwitchIfAsked();
     AnnounceStart();
+    Pointer::BeginFrame();
 
     while (Time::TakePhysicsStep()) {
         Scene::RunPhysicsHooks();
         Physics::Step();
     }
     Physics::ShowBodies();
+
+    Pointer::DeliverEvents();
+    _device.ShowKeyboard(Pointer::WantsText());
 
     Scene::RunFirstFrameHooks();
     Scene::RunFrameHooks();
@@ -80,10 +85,17 @@ void Engine::Draw()
 void Engine::Handle(const DeviceEvent& event)
 {
     using enum DeviceEvent::Kind;
-    if (event.kind == Pause || event.kind == Resume)
-        SetPaused(event.kind == Pause);
-    else if (event.kind == DeviceEvent::Kind::Quit)
-        this->Quit();
+    switch (event.kind) {
+        case Press: Pointer::FeedDown(event.position); break;
+        case Move: Pointer::FeedMove(event.position); break;
+        case Release: Pointer::FeedUp(); break;
+        case Text: Pointer::FeedText(event.text); break;
+        case Backspace: Pointer::FeedBackspace(); break;
+        case Enter: Pointer::FeedEnter(); break;
+        case Pause: SetPaused(true); break;
+        case Resume: SetPaused(false); break;
+        case DeviceEvent::Kind::Quit: this->Quit(); break;
+    }
 }
 
 // As on a phone, coming to the front at start counts as resuming. Nothing outlives a scene, so each hears it once.

@@ -10,11 +10,19 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Clip.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RecyclingList.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Scrollbar.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/TextInput.h"
+#include "engine/widgets/Toggle.h"
+#include "engine/widgets/TouchShield.h"
 #include "engine/widgets/layout/Fitter.h"
 #include "engine/widgets/layout/GridLayout.h"
 #include "engine/widgets/layout/LayoutElement.h"
@@ -30,6 +38,8 @@ void RegisterEngineComponents()
     Registry::Add<RowLayout, ColumnLayout, GridLayout, LayoutElement, Fitter>();
 
     // Controls
+    Registry::Add<Button, Toggle, ToggleGroup, Slider, TextInput, TouchShield>();
+    Registry::Add<ScrollView, Scrollbar, RecyclingList, ListCell>();
 
     // Physics and sound
     Registry::Add<Body, BoxCollider, CircleCollider, PolygonCollider, AudioSource>();

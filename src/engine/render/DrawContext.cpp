@@ -5,7 +5,8 @@
 
 void DrawContext::ClipTo(const Rect& worldRect)
 {
-    clip = clip ? Rects::Common(*clip, worldRect) : worldRect;
+    const Rect drawn = warp.Bounds(worldRect);
+    clip = clip ? Rects::Common(*clip, drawn) : drawn;
 }
 
 DrawContext DrawContext::Of(const Node& node)

@@ -26,6 +26,8 @@ struct DrawContext {
     const Camera* camera = nullptr;
     // At 0 the subtree is not visited.
     float alpha = 1;
+    // Moves what is drawn within the world, while the nodes stay where they are.
+    Affine warp;
 
     // Upright, in the world. Of nested shapes the innermost cuts, and the outer ones only by their bounds.
     std::optional<Rect> clip;

@@ -21,8 +21,8 @@ std::array<float, 4> SliceLines(float from, float to, float nearBorder, float fa
 } // namespace
 
 Painter::Painter(DrawList& list, const DrawContext& context, const Affine& toWorld, SortKey sorting)
-    : _list(list), _context(context), _nodeToTarget(list.WorldToTarget() * toWorld), _toTarget(_nodeToTarget),
-      _sorting(context.onCanvas ? context.sorting : sorting)
+    : _list(list), _context(context), _nodeToTarget(list.WorldToTarget() * context.warp * toWorld),
+      _toTarget(_nodeToTarget), _sorting(context.onCanvas ? context.sorting : sorting)
 {
 }
 

@@ -7,7 +7,8 @@
 bool Control::IsUsable() const
 {
     for (Ref<Node> node = GetNode(); node; node = node->Parent())
-        if (const Ref<CanvasGroup> group = node->Get<CanvasGroup>(); group && group->IsActive() && !group->IsInteractable())
+        if (const Ref<CanvasGroup> group = node->Get<CanvasGroup>();
+            group && group->IsActive() && !group->IsInteractable())
             return false;
     return IsActive() && _interactable;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Rects.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Pointer.h"
 #include "engine/widgets/input/Listeners.h"
@@ -17,17 +18,12 @@ namespace {
 // The places tried along each side of a target, the middle first.
 constexpr std::array SAMPLES{0.5f, 0.35f, 0.65f, 0.2f, 0.8f, 0.05f, 0.95f};
 
-Rect Overlap(const Rect& a, const Rect& b)
-{
-    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
-}
-
 // A whole pixel of the screen within `bounds` whose point in the world passes the test.
 std::optional<Vec2> FindPixel(const Rect& bounds, const std::function<bool(Vec2)>& reaches)
 {
     const Vec2 last = Screen::Size() - 1.f;
-    const Rect area = Overlap(bounds, {Pointer::PixelToWorld({0, last.y}), Pointer::PixelToWorld({last.x, 0})});
-    if (area.Size().x <= 0 || area.Size().y <= 0)
+    const Rect area = Rects::Common(bounds, {Pointer::PixelToWorld({0, last.y}), Pointer::PixelToWorld({last.x, 0})});
+    if (Rects::IsEmpty(area))
         return std::nullopt;
 
     for (const float y : SAMPLES) {
@@ -81,7 +77,7 @@ std::vector<TouchTarget> FindTouchTargets()
             continue;
         const Ref<Node>& node = listeners.GetNode();
         const Rect bounds = surface.box->ToWorld().Bounds(surface.box->LocalRect());
-        list.Try(node, Overlap(bounds, surface.clip.value_or(bounds)),
+        list.Try(node, Rects::Common(bounds, surface.clip.value_or(bounds)),
                  [&](Vec2 point) { return PressListeners::Nearest(map.ElementAt(point)).GetNode() == node; });
     }
 
@@ -89,8 +85,9 @@ std::vector<TouchTarget> FindTouchTargets()
         const Ref<Node> node = collider->GetNode();
         const auto reaches = [&](Vec2 point) { return map.ColliderAt(point) == node; };
         // A press goes to a button in front as well, so a point clear of buttons is the better one.
-        list.Try(node, collider->WorldBounds(),
-                 [&](Vec2 point) { return !WouldAnswer(PressListeners::Nearest(map.ElementAt(point))) && reaches(point); });
+        list.Try(node, collider->WorldBounds(), [&](Vec2 point) {
+            return !WouldAnswer(PressListeners::Nearest(map.ElementAt(point))) && reaches(point);
+        });
         list.Try(node, collider->WorldBounds(), reaches);
     }
     return list.Targets();

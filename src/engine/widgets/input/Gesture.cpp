@@ -22,6 +22,11 @@ void Gesture::Hold(Vec2 position)
 
 void Gesture::BeginDrag()
 {
+    // Some may have stopped listening since the press.
+    _drag = DragListeners::On(*_drag.GetNode());
+    if (!_drag)
+        return;
+
     _dragging = true;
     if (_drag.GetNode() != _press.GetNode())
         std::exchange(_press, {}).TellAll(&PressListener::OnRelease, _event);
