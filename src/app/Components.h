@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets content name every component of the game.
+void RegisterGameComponents();

@@ -1,0 +1,32 @@
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "app/Installation.h"
+#include "engine/base/Log.h"
+#include "engine/platform/sdl/WindowDevice.h"
+
+#include <random>
+
+namespace {
+
+void Play(Options options)
+{
+    Log::SetVerbose(options.verbose);
+    options.seed = std::random_device()();
+
+    WindowDevice window({
+        .title = "Feasto",
+        .iconFile = Installation::ContentFolder() + "/icon.svg",
+        .dataFolder = options.dataFolder.empty() ? Installation::UserDataFolder() : options.dataFolder,
+        .width = options.width,
+        .height = options.height,
+        .networkReachable = options.NetworkReachable(),
+    });
+    Game(window, options).Run();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunProgram(Program::Game, argc, argv, Play);
+}

@@ -1,0 +1,8 @@
+#include "screens/ScreenComponents.h"
+
+#include "engine/content/Registry.h"
+
+void RegisterScreenComponents()
+{
+    Registry::Add<>();
+}

@@ -1,0 +1,8 @@
+#include "stream/StreamComponents.h"
+
+#include "engine/content/Registry.h"
+
+void RegisterStreamComponents()
+{
+    Registry::Add<>();
+}
