@@ -1,5 +1,6 @@
 #include "engine/content/Fields.h"
 #include "engine/content/Template.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -45,6 +46,11 @@ TEST_F(AllContent, EveryTemplateBuilds)
 TEST_F(AllContent, EverySceneBuilds)
 {
     LoadEach("scenes", [](const std::string& path) { Template(Content::ReadDocument("scenes", path)).Build(); });
+}
+
+TEST_F(AllContent, EverySkeletonLoads)
+{
+    LoadEach("skeletons", Load<SkeletonData>);
 }
 
 TEST_F(AllContent, EveryTableLoads)

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "pilot/VisibleTexts.h"
 
 #include <algorithm>
 #include <chrono>
@@ -247,7 +248,7 @@ bool Pilot::IsActive(std::string_view type) const
 
 std::vector<std::string> Pilot::Texts() const
 {
-    return {};
+    return FindVisibleTexts();
 }
 
 std::vector<std::string> Pilot::Sounds() const
