@@ -85,7 +85,8 @@ Complaint ReadDate(const std::string& text, Options& options)
 {
     using namespace std::chrono;
     Date& date = options.date.emplace();
-    const bool wellFormed = ReadNumbers(text, '-', {&date.year, &date.month, &date.day}) && text.size() == 10 && text[4] == '-' && text[7] == '-';
+    const bool wellFormed = ReadNumbers(text, '-', {&date.year, &date.month, &date.day}) && text.size() == 10 &&
+                            text[4] == '-' && text[7] == '-';
     return wellFormed && (year(date.year) / date.month / date.day).ok() ? "" : "a date, like 2025-03-31";
 }
 
@@ -100,11 +101,14 @@ void DescribeOptions(CLI::App& app, Program program, Options& options)
     };
     const bool pilot = program == Program::Pilot;
 
-    app.set_version_flag("--version", fmt::format("{} {}", app.get_name(), Installation::Version()), "Print the version and exit");
+    app.set_version_flag("--version", fmt::format("{} {}", app.get_name(), Installation::Version()),
+                         "Print the version and exit");
     add("--size", "WxH", ReadSize, "Size of the picture: portrait, from 3:4 to 9:21 (default 540x960)");
     add("--data-dir", "DIR", ReadDataFolder,
-        pilot ? "Folder for progress and photos (default: a temporary one)" : "Folder for progress and photos (default: feasto in your data folder)");
-    add("--remote-config", "URL", ReadRemoteConfig, "A file:, http: or https: URL of settings (default: the game's own)");
+        pilot ? "Folder for progress and photos (default: a temporary one)"
+              : "Folder for progress and photos (default: feasto in your data folder)");
+    add("--remote-config", "URL", ReadRemoteConfig,
+        "A file:, http: or https: URL of settings (default: the game's own)");
     add("--network", "MODE", ReadNetwork, "auto, online or offline (default auto)");
     app.add_flag("--verbose", options.verbose, "Log information as well as warnings and errors");
     if (pilot) {

@@ -7,7 +7,10 @@
 #include "engine/scene/Scene.h"
 
 Game::Game(Device& device, const Options& options)
-    : Engine(device, {.contentFolder = Installation::ContentFolder(), .seed = options.seed, .width = options.width, .height = options.height})
+    : Engine(device, {.contentFolder = Installation::ContentFolder(),
+                      .seed = options.seed,
+                      .width = options.width,
+                      .height = options.height})
 {
     if (options.date)
         Time::FixDate(*options.date);

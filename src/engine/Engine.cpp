@@ -12,6 +12,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Pointer.h"
 #include "engine/widgets/layout/Layout.h"
@@ -22,6 +23,8 @@ Engine::Engine(Device& device, const Settings& settings) : _device(device)
     Content::SetFolder(settings.contentFolder);
     Random::Seed(settings.seed);
     Prefs::Open(device.DataFolder());
+    if (device.IsAudible())
+        Audio::OpenDevice();
     RegisterEngineComponents();
 }
 
@@ -79,22 +82,26 @@ void Engine::RunFrame(float realDelta, const std::function<void()>& draw)
 
 void Engine::Draw()
 {
+    Renderer::DrawToWindow();
     _device.Present();
 }
 
 void Engine::Handle(const DeviceEvent& event)
 {
-    using enum DeviceEvent::Kind;
+    using Kind = DeviceEvent::Kind;
     switch (event.kind) {
-        case Press: Pointer::FeedDown(event.position); break;
-        case Move: Pointer::FeedMove(event.position); break;
-        case Release: Pointer::FeedUp(); break;
-        case Text: Pointer::FeedText(event.text); break;
-        case Backspace: Pointer::FeedBackspace(); break;
-        case Enter: Pointer::FeedEnter(); break;
-        case Pause: SetPaused(true); break;
-        case Resume: SetPaused(false); break;
-        case DeviceEvent::Kind::Quit: this->Quit(); break;
+        case Kind::Press:
+            Log::Info("Press at {:.0f}, {:.0f}", event.position.x, event.position.y);
+            Pointer::FeedDown(event.position);
+            break;
+        case Kind::Move: Pointer::FeedMove(event.position); break;
+        case Kind::Release: Pointer::FeedUp(); break;
+        case Kind::Text: Pointer::FeedText(event.text); break;
+        case Kind::Backspace: Pointer::FeedBackspace(); break;
+        case Kind::Enter: Pointer::FeedEnter(); break;
+        case Kind::Pause: SetPaused(true); break;
+        case Kind::Resume: SetPaused(false); break;
+        case Kind::Quit: Quit(); break;
     }
 }
 

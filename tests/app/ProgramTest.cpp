@@ -20,7 +20,8 @@ void ExpectRefusal(const std::string& command, int exitCode, const std::string& 
 
 TEST(Program, ABadOptionGetsOneLineAndExitCode2)
 {
-    for (const char* size : {"big", "540", "540x", "540x960x2", "0x0", "-540x-960", "960x540", "721x960", "411x960", "9000x16000"})
+    for (const char* size :
+         {"big", "540", "540x", "540x960x2", "0x0", "-540x-960", "960x540", "721x960", "411x960", "9000x16000"})
         ExpectRefusal(std::string("feasto --size=") + size, 2, "--size");
     ExpectRefusal("feasto --size", 2, "--size");
     ExpectRefusal("feasto --network sometimes", 2, "auto, online or offline");

@@ -24,9 +24,26 @@ TEST_F(PilotTest, BadCommandsAreAnsweredAndChangeNothing)
 {
     Step();
     const Json before = Ask("state");
-    for (const char* line : {"", "fly", "\xff\xfe", "step", "step -1", "step 1 2", "step 99999999999", "set KEY", "down 1", "down nan 1",
-                             "down 1 2 3", "move 1 2", "up", "tap", "tap nothing", "until nothing 0", "until nothing -1", "state now",
-                             "network maybe", "shot /dev/null/shot.png"}) {
+    for (const char* line : {"",
+                             "fly",
+                             "\xff\xfe",
+                             "step",
+                             "step -1",
+                             "step 1 2",
+                             "step 99999999999",
+                             "set KEY",
+                             "down 1",
+                             "down nan 1",
+                             "down 1 2 3",
+                             "move 1 2",
+                             "up",
+                             "tap",
+                             "tap nothing",
+                             "until nothing 0",
+                             "until nothing -1",
+                             "state now",
+                             "network maybe",
+                             "shot /dev/null/shot.png"}) {
         const Json answer = Ask(line);
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_TRUE(answer["error"].is_string()) << line;

@@ -10,6 +10,7 @@ GameTest::~GameTest()
     for (const std::string& text : _expectedErrors)
         EXPECT_THAT(Errors(), testing::Contains(testing::HasSubstr(text))) << "an expected error was not logged";
     for (const std::string& error : Errors())
-        if (std::ranges::none_of(_expectedErrors, [&](const auto& text) { return error.find(text) != std::string::npos; }))
+        if (std::ranges::none_of(_expectedErrors,
+                                 [&](const auto& text) { return error.find(text) != std::string::npos; }))
             ADD_FAILURE() << "unexpected error in the log: " << error;
 }

@@ -8,7 +8,8 @@
 
 // The real game with its real content, on a fresh data folder. The test is its pilot: see Pilot.h for all it can do.
 // No frame has run when the test begins, so `Prefs::SetInt` there sets the progress to start from, and
-// `Restart({.height = 1200, .seed = 7})` chooses other options. An error in the log fails the test unless it is expected.
+// `Restart({.height = 1200, .seed = 7})` chooses other options. An error in the log fails the test unless it is
+// expected.
 class GameTest : public testing::Test, public Pilot {
 protected:
     GameTest() = default;

@@ -84,7 +84,8 @@ void Stats(Call& call)
 {
     call.words.ExpectEnd();
     const FrameStats stats = call.pilot.TakeStats();
-    call.answer.update({{"logicMs", Spread(stats.logicMs)}, {"frameMs", Spread(stats.frameMs)}, {"drawCallsMax", stats.drawCallsMax}});
+    call.answer.update(
+        {{"logicMs", Spread(stats.logicMs)}, {"frameMs", Spread(stats.frameMs)}, {"drawCallsMax", stats.drawCallsMax}});
 }
 
 template <void (Pilot::*operation)()>

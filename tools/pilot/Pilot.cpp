@@ -243,7 +243,8 @@ std::vector<std::string> Pilot::ActiveTypes() const
 
 bool Pilot::IsActive(std::string_view type) const
 {
-    return std::ranges::any_of(Scene::ActiveComponents(), [&](const auto& component) { return component->GetTypeName() == type; });
+    return std::ranges::any_of(Scene::ActiveComponents(),
+                               [&](const auto& component) { return component->GetTypeName() == type; });
 }
 
 std::vector<std::string> Pilot::Texts() const

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/Options.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/platform/WindowlessDevice.h"
 #include "engine/render/Picture.h"
 #include "engine/widgets/TouchTargets.h"
 #include "pilot/FrameStats.h"
-#include "engine/platform/TemporaryFolder.h"
 
 #include <functional>
 #include <stdexcept>

@@ -5,7 +5,7 @@
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 
-using namespace testing;
+using testing::ElementsAre;
 using Kind = DeviceEvent::Kind;
 
 namespace {
@@ -31,7 +31,8 @@ using Lifecycle = EngineTest;
 TEST_F(Lifecycle, StartsResumedStandsStillWhilePausedAndQuitsOnce)
 {
     const Ref<Witness> witness = Node::Create("witness")->Add<Witness>();
-    for (const Kind kind : {Kind::Resume, Kind::Pause, Kind::Pause, Kind::Resume, Kind::Quit, Kind::Pause, Kind::Quit}) {
+    for (const Kind kind :
+         {Kind::Resume, Kind::Pause, Kind::Pause, Kind::Resume, Kind::Quit, Kind::Pause, Kind::Quit}) {
         device.Post({kind});
         Step();
     }
