@@ -68,7 +68,7 @@ TEST_F(PilotTest, StateFollowsTheCommands)
 TEST_F(PilotTest, TheNextFrameSeesTheFinger)
 {
     Do({"step 1", "down 10 20", "step 1", "move 30 40.5", "step 1"});
-    EXPECT_EQ(Pointer::ScreenPosition(), Vec2(30, 40.5f));
+    EXPECT_EQ(Pointer::ScreenPosition(), Vec2(30, 960 - 40.5f));
     Do({"up", "step 1"});
     EXPECT_TRUE(Pointer::WentUp());
 }
