@@ -188,7 +188,15 @@ Drawing Composer::UsePart(const Element& element, Attributes& attributes, const 
             inner.parameters[name] = given ? *given : Substitute(fallback, inner.parameters);
         }
     });
-    return Children(*part.element, inner);
+    try {
+        return Children(*part.element, inner);
+    } catch (const BadValue&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        // The fault may lie in a value that was handed to the part.
+        const std::string message = error.what(), use = ", used at " + element.Where();
+        throw std::runtime_error(message.ends_with(use) ? message : message + use);
+    }
 }
 
 Drawing Composer::Borrow(const SpriteSource& sprite, const Style& outer)

@@ -8,6 +8,7 @@ namespace bake {
 namespace {
 
 constexpr int MAX_COUNT = 500;
+constexpr size_t MAX_COPIES = 20000;
 constexpr int TEETH = 11;
 
 int Count(double number)
@@ -93,7 +94,6 @@ Path Lettering(const std::string& text, double size, const std::string& anchor)
     cairo_path_t* glyphs = cairo_copy_path(cairo);
 
     Path path;
-    Point start;
     for (int i = 0; i < glyphs->num_data; i += glyphs->data[i].header.length) {
         const auto point = [&](int n) { return Point{glyphs->data[i + n].point.x, glyphs->data[i + n].point.y}; };
         switch (glyphs->data[i].header.type) {
@@ -108,9 +108,9 @@ Path Lettering(const std::string& text, double size, const std::string& anchor)
     cairo_surface_destroy(surface);
 
     const Bounds extent = path.Extent();
-    start.x = anchor == "start" ? extent.low.x : anchor == "end" ? extent.high.x : extent.Centre().x;
+    const double anchorX = anchor == "start" ? extent.low.x : anchor == "end" ? extent.high.x : extent.Centre().x;
     return path.Transformed(Matrix::Scale(Point{size, size} * (1 / FONT_SIZE)) *
-                            Matrix::Move({-start.x, HALF_CAPITAL}));
+                            Matrix::Move({-anchorX, HALF_CAPITAL}));
 }
 
 std::optional<Path> PlainShape(const std::string& tag, Attributes& a, const std::string& text)
@@ -142,6 +142,8 @@ std::optional<Path> PlainShape(const std::string& tag, Attributes& a, const std:
 void Multiply(std::vector<Matrix>& placements, int count, const Matrix& step)
 {
     const size_t originals = placements.size();
+    if (originals * count > MAX_COPIES)
+        throw BadValue("too many copies");
     for (size_t i = 0; i < originals * (count - 1); ++i)
         placements.push_back(step * placements[i]);
 }
@@ -175,8 +177,6 @@ std::vector<Matrix> ReadPlacements(Attributes& attributes)
     }
     for (const std::string& row : Split(attributes.Take("repeat").value_or(""), ';')) {
         const std::vector<double> v = Numbers(row, 3, 3);
-        if (placements.size() > MAX_COUNT)
-            throw BadValue("too many repeats");
         Multiply(placements, Count(v[0]), Matrix::Move({v[1], v[2]}));
     }
     if (const auto ring = attributes.Take("ring")) {

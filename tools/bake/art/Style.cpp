@@ -132,8 +132,12 @@ Drawing PaintFigure(Figure figure, bool united, Drawing details, Attributes& att
     const Bounds extent = Extent(figure);
 
     Drawing drawing;
-    if (united && ink > 0)
+    if (united && ink > 0) {
         drawing.FillGrown(figure, style.Css(style.inkColour), ink);
+        // This ink lies under the whole figure, where it must not show through glass.
+        if (paint.value_or(fill.value_or("")).find('/') != std::string::npos || fill == "none")
+            drawing.Erase(inside);
+    }
     if (paint)
         FillShaded(drawing, inside, *paint, ReadShadeOffset(attributes, extent, style), style);
     else if (filled)
