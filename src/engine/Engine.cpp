@@ -118,6 +118,7 @@ void Engine::SetPaused(bool paused)
 {
     if (_hasQuit || std::exchange(_paused, paused) == paused)
         return;
+    Log::Info("{}", paused ? "Pausing" : "Resuming");
     Audio::SetPaused(Audio::PauseReason::Background, paused);
     Scene::Pause(paused);
     Prefs::Commit();

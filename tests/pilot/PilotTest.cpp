@@ -1,4 +1,6 @@
 #include "engine/base/Random.h"
+#include "engine/content/Template.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Pointer.h"
 #include "pilot/Commands.h"
 #include "support/GameTest.h"
@@ -71,6 +73,32 @@ TEST_F(PilotTest, TheNextFrameSeesTheFinger)
     EXPECT_EQ(Pointer::ScreenPosition(), Vec2(30, 960 - 40.5f));
     Do({"up", "step 1"});
     EXPECT_TRUE(Pointer::WentUp());
+}
+
+TEST_F(PilotTest, TapsTargetsByNameAndListsOnlyVisibleTexts)
+{
+    Step();
+    Scene::Clear();
+    const auto screen = Template(Data::Parse(R"(
+        children:
+          - { name: camera, Camera: {} }
+          - name: canvas
+            anchor: center
+            Canvas: {}
+            children:
+              - { name: big button, position: [200, 400], Image: {}, Button: {} }
+              - { name: shown, Text: { text: Shown } }
+              - { name: faded, CanvasGroup: { alpha: 0 }, Text: { text: Faded } }
+              - { name: away, position: [2000, 0], Text: { text: Away } })",
+                                             "test.yaml"))
+                            .Instantiate();
+    screen->GetInChildren<Button>()->onClick.Connect([] { Prefs::SetInt("CLICKED", 1); });
+
+    Do({"until Button", "until big button 1", "tap big button"});
+    const Json state = Ask("state");
+    EXPECT_EQ(state["prefs"]["CLICKED"], 1);
+    EXPECT_EQ(state["targets"], Json::parse(R"([{"name": "big button", "x": 370, "y": 280}])"));
+    EXPECT_EQ(state["texts"], Json({"Shown"}));
 }
 
 TEST_F(PilotTest, DrawsAndMeasuresAtTheChosenSize)

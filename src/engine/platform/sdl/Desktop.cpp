@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 
+#include <dlfcn.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
@@ -41,6 +42,8 @@ bool IsConnected(const ifaddrs& entry)
     return hasAddress && (entry.ifa_flags & IFF_RUNNING) && !(entry.ifa_flags & IFF_LOOPBACK);
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 } // namespace
 
 bool Desktop::HasNetwork()
@@ -71,4 +74,12 @@ bool Desktop::OpenNetworkSettings()
         return true;
     Log::Warning("This desktop has no network settings that the game knows how to open");
     return false;
+}
+
+void Desktop::HushSoundDriver()
+{
+    // Looked up, not linked: it is there only if SDL has brought it in.
+    using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+    if (const auto setHandler = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+        setHandler(IgnoreAlsaError);
 }

@@ -12,4 +12,7 @@ bool HasNetwork();
 bool OpenUrl(const std::string& url);
 bool OpenNetworkSettings();
 
+// Without a sound card ALSA prints a page of complaints, where the game is simply silent.
+void HushSoundDriver();
+
 } // namespace Desktop

@@ -20,6 +20,8 @@ GlWindow::VideoSystem::VideoSystem(Place place)
     const bool offscreen = place == Place::Offscreen;
     // SDL turns SIGINT and SIGTERM into a quit event, which only a real window listens for.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    // Through EGL, as on a phone; a broken GLX would also end the program before it could say why.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
 
@@ -39,8 +41,6 @@ GlWindow::VideoSystem::~VideoSystem()
 GlWindow::GlWindow(Place place, const std::string& title, int width, int height)
     : _video(place), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext)
 {
-    // Through EGL, as on a phone.
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

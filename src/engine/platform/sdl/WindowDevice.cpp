@@ -45,6 +45,7 @@ WindowDevice::WindowDevice(const Settings& settings)
     // Frames are paced by sleeping.
     SDL_GL_SetSwapInterval(0);
     SDL_StopTextInput();
+    Desktop::HushSoundDriver();
 
     SetIcon(settings.iconFile);
     FitToDisplay();
