@@ -92,7 +92,7 @@ TEST_F(PilotTest, TapsTargetsByNameAndListsOnlyVisibleTexts)
               - { name: away, position: [2000, 0], Text: { text: Away } })",
                                              "test.yaml"))
                             .Instantiate();
-    screen->GetInChildren<Button>()->onClick.Connect([] { Prefs::SetInt("CLICKED", 1); });
+    screen->GetInChildren<Button>()->clicked.Connect([] { Prefs::SetInt("CLICKED", 1); });
 
     Do({"until Button", "until big button 1", "tap big button"});
     const Json state = Ask("state");

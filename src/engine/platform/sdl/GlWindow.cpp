@@ -5,6 +5,14 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// What a graphics driver keeps in its statics would look leaked once it is unloaded, so it never is.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
+
 namespace {
 
 // With no display SDL falls back to a driver that shows nothing.
