@@ -1,3 +1,4 @@
+#include "core/data/DataBaseManager.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Template.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -18,7 +19,15 @@ void Load(const std::string& path)
 }
 
 // Every table needs a row, such as {"GameplayData/", Load<GameplayDataSO>}. The first that fits counts.
-const std::vector<TableKind> TABLE_KINDS = {};
+const std::vector<TableKind> TABLE_KINDS = {
+    {"GameplayData/GamePlayEachDayData", Load<DataCore::GamePlayEachDayData>},
+    {"GameplayData/UseMaskData", Load<DataCore::UseMaskData>},
+    {"GameplayData/DinningFoodData", Load<DataCore::DinningFoodData>},
+    {"GameplayData/", Load<DataCore::GameplayDataSO>},
+    {"UIData/DontedMoneyInDiningMukbagnData", Load<DataCore::DonatedMoneyInDiningMukbagnData>},
+    {"UIData/UnlockItemByDayData", Load<DataCore::UnlockItemByDayData>},
+    {"UIData/DressUpData", Load<DataCore::DressUpData>},
+};
 
 void LoadTable(const std::string& path)
 {

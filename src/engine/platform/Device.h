@@ -46,6 +46,8 @@ public:
 
     // Whether sound should reach a speaker at all.
     virtual bool IsAudible() const = 0;
+    // A phone or a tablet.
+    virtual bool IsMobile() const { return false; }
 
     // System services. Opening something answers whether the system took the request.
     virtual bool IsNetworkReachable() = 0;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace DataCore {
+
+// A whole number in the stored preferences that stays within its range, whatever the file holds.
+// A stored value below the range reads as the fallback and one above it as the maximum; writing saturates.
+class StoredInt {
+public:
+    // Far more than anyone plays, and small enough for sums and screens to cope with.
+    static constexpr int MAX_COUNT = 999'999;
+    static constexpr int MAX_AMOUNT = 999'999'999;
+
+    StoredInt(std::string key, int fallback, int min, int max);
+
+    int Get() const;
+    void Set(std::int64_t value);
+    void Add(int amount) { Set(std::int64_t{Get()} + amount); }
+
+private:
+    std::string _key;
+    int _fallback;
+    int _min;
+    int _max;
+};
+
+} // namespace DataCore
