@@ -15,7 +15,7 @@ void Play(Options options)
 
     WindowDevice window({
         .title = "Feasto",
-        .iconFile = Installation::ContentFolder() + "/icon.svg",
+        .iconFile = Installation::ContentFolder() + "/atlases/app/icon.0.png",
         .dataFolder = options.dataFolder.empty() ? Installation::UserDataFolder() : options.dataFolder,
         .width = options.width,
         .height = options.height,
