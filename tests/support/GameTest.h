@@ -3,6 +3,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "pilot/Pilot.h"
+#include "pilot/bot/Bot.h"
 
 #include <gmock/gmock.h>
 
@@ -18,6 +19,17 @@ protected:
 
     // At least one error containing this text has to be logged by the end of the test, and any number may be.
     void ExpectError(std::string text) { _expectedErrors.push_back(std::move(text)); }
+
+    // The bot plays. A goal is a condition, or the name of a component type or a target: `PlayUntil` starts from
+    // home and stops there, `PlayOn` goes on from where the game stands.
+    void GoHome() { Bot(*this).GoHome(); }
+    void Play(PlayMode mode) { Bot(*this).Play(mode); }
+    void PlayOn(const auto& goal) { Bot(*this).PlayOn(goal); }
+    void PlayUntil(PlayMode mode, const auto& goal)
+    {
+        Bot(*this).StartPlay(mode);
+        PlayOn(goal);
+    }
 
     // Steps until a component of this type is active, and gives it.
     template <typename T>

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "pilot/Pilot.h"
 #include "pilot/Words.h"
+#include "pilot/bot/Bot.h"
 
 #include <nlohmann/json.hpp>
 
@@ -53,7 +54,7 @@ void State(Call& call)
 {
     call.words.ExpectEnd();
     Json targets = Json::array();
-    for (const auto& [name, position] : call.pilot.Targets())
+    for (const auto& [name, position, node] : call.pilot.Targets())
         targets.push_back({{"name", name}, {"x", Rounded(position.x)}, {"y", Rounded(position.y)}});
     Json prefs = Json::object();
     for (const auto& [key, value] : Prefs::All())
@@ -88,6 +89,34 @@ void Stats(Call& call)
         {{"logicMs", Spread(stats.logicMs)}, {"frameMs", Spread(stats.frameMs)}, {"drawCallsMax", stats.drawCallsMax}});
 }
 
+void Home(Call& call)
+{
+    call.words.ExpectEnd();
+    Bot(call.pilot).GoHome();
+}
+
+PlayMode ParseMode(std::string_view word)
+{
+    constexpr std::pair<std::string_view, PlayMode> MODES[] = {
+        {"main", PlayMode::Main}, {"dining", PlayMode::Dining}, {"minimart", PlayMode::Minimart}};
+    for (const auto& [name, mode] : MODES)
+        if (name == word)
+            return mode;
+    throw PilotError("unknown mode " + std::string(word));
+}
+
+void Play(Call& call)
+{
+    Bot bot(call.pilot);
+    const std::string_view word = call.words.Word("main, dining, minimart or on");
+    if (word == "on")
+        return bot.PlayOn(call.words.Rest("NAME"));
+    if (call.words.AtEnd())
+        return bot.Play(ParseMode(word));
+    bot.StartPlay(ParseMode(word));
+    bot.PlayOn(call.words.Rest("NAME"));
+}
+
 template <void (Pilot::*operation)()>
 void WithoutWords(Call& call)
 {
@@ -113,6 +142,8 @@ constexpr Command COMMANDS[] = {
     {"network", [](Call& call) { call.pilot.SetNetwork(call.words.LastSwitch()); }},
     {"pause", WithoutWords<&Pilot::Pause>},
     {"resume", WithoutWords<&Pilot::Resume>},
+    {"home", Home},
+    {"play", Play},
     {"draw", [](Call& call) { call.pilot.SetDrawing(call.words.LastSwitch()); }},
     {"stats", Stats},
 };

@@ -41,6 +41,8 @@ public:
     // Steps until a component of that type is active or a target of that name exists, or until the condition holds.
     void Until(std::string_view name, float seconds = DEFAULT_PATIENCE);
     void Until(const std::function<bool()>& condition, float seconds = DEFAULT_PATIENCE);
+    // The same, telling whether it came to hold instead of failing.
+    bool StepUntil(const std::function<bool()>& condition, float seconds);
 
     // The finger, in pixels from the top left, as the next frame will see it.
     void Down(Vec2 position);
@@ -84,7 +86,6 @@ protected:
 
 private:
     void RunFrame();
-    bool StepUntil(const std::function<bool()>& condition, float seconds);
 
     Options _options;
     std::optional<TemporaryFolder> _temporaryFolder;

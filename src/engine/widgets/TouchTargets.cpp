@@ -49,18 +49,15 @@ class TargetList {
 public:
     void Try(const Ref<Node>& node, const Rect& bounds, const std::function<bool(Vec2)>& reaches)
     {
-        if (std::ranges::find(_nodes, node) != _nodes.end())
+        if (std::ranges::find(_targets, node, &TouchTarget::node) != _targets.end())
             return;
-        if (const std::optional<Vec2> pixel = FindPixel(bounds, reaches)) {
-            _nodes.push_back(node);
-            _targets.push_back({node->Name(), *pixel});
-        }
+        if (const std::optional<Vec2> pixel = FindPixel(bounds, reaches))
+            _targets.push_back({node->Name(), *pixel, node});
     }
 
     const std::vector<TouchTarget>& Targets() const { return _targets; }
 
 private:
-    std::vector<Ref<Node>> _nodes;
     std::vector<TouchTarget> _targets;
 };
 
