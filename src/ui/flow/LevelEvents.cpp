@@ -1,0 +1,38 @@
+#include "ui/flow/LevelEvents.h"
+
+#include "engine/base/Log.h"
+
+#include <fmt/core.h>
+
+namespace CoreUI {
+
+namespace {
+
+constexpr int LAST_TRACKED_LEVEL = 100;
+constexpr int LAST_ATTRIBUTED_LEVEL = 200;
+
+void Track(std::string_view what, int level)
+{
+    if (level <= LAST_TRACKED_LEVEL)
+        Log::Info("{}_level_{:03}", what, level);
+}
+
+} // namespace
+
+void LevelEvents::PushStartLevelEvent(int level) const
+{
+    Track("start", level);
+}
+
+void LevelEvents::PushWinLevelEvent(int level) const
+{
+    Track("win", level);
+}
+
+void LevelEvents::PushCompletedLevelAttribution(int level) const
+{
+    if (level >= 1 && level <= LAST_ATTRIBUTED_LEVEL)
+        Log::Info("completed_level_{}", level);
+}
+
+} // namespace CoreUI

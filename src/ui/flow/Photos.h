@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/content/Content.h"
+#include "engine/scene/Routine.h"
+
+class Camera;
+class Sprite;
+class Texture;
+
+namespace CoreUI {
+
+// The two pictures that the game takes of itself: the finished dish, and the photo for the next post.
+// A photo that cannot be written or read costs a warning, never the play.
+class Photos : public Object {
+public:
+    Ref<Camera> resultCam;
+    Ref<Camera> screenShotCam;
+
+    // The dish, on a clear background.
+    Asset<Texture> exportTex;
+    void Capture();
+
+    // Written as the photo and the thumbnail of the post that the next result screen makes.
+    void CapturePlayerMukbang(Vec2 cameraOffset);
+    // The same through the world's camera, as a full-size thumbnail only. It reports whether that was written.
+    void SaveToArchives(Vec2 cameraOffset, Callback<bool> action);
+
+    // Both make the folder if it is missing.
+    static std::string GetScreenshotPath(int id);
+    static std::string GetThumbnailPath(int id);
+    // Nothing for a missing or damaged file.
+    static Asset<Sprite> LoadSpriteByPath(const std::string& path);
+
+    // A frame later, shows a sprite, or a loose picture from the content's "streaming" folder.
+    // The first runs `act` in any case, the second only when the picture loaded.
+    void LoadImageResources(Callback<Asset<Sprite>> show, std::string path, Action act);
+    void LoadImageStreamingAssets(Callback<Asset<Sprite>> show, const std::string& path, Action act);
+    static std::string GetFileLocationStreamingAssets(const std::string& path);
+
+private:
+    static Routine WritePost(Asset<Texture> photo, int id);
+    static Routine WriteArchive(Vec2 cameraOffset, Callback<bool> action);
+};
+
+} // namespace CoreUI

@@ -1,0 +1,123 @@
+#include "ui/flow/UIManager.h"
+
+#include "core/data/DataBaseManager.h"
+#include "core/foundation/VibrationController.h"
+#include "engine/base/Log.h"
+#include "engine/content/Fields.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Text.h"
+#include "ui/effects/RewardEffectController.h"
+#include "ui/flow/TransitionUiScreen.h"
+#include "ui/loading/LoadingScreen.h"
+
+namespace CoreUI {
+
+namespace {
+
+constexpr int FRAME_RATE = 60;
+constexpr float VIBRATION_PERIOD = 0.1f;
+
+} // namespace
+
+void UIManager::Vibrate()
+{
+    if (Db().settings.GetVibrateStatus() != 0)
+        VibrationController::VibrateShort();
+}
+
+void UIManager::VibrateLoop()
+{
+    StopVibrateLoop();
+    if (Db().settings.GetVibrateStatus() != 0)
+        _vibrateLoop = Start(VibrateForEver());
+}
+
+Routine UIManager::VibrateForEver()
+{
+    while (true) {
+        Vibrate();
+        co_await Wait::RealSeconds(VIBRATION_PERIOD);
+    }
+}
+
+void UIManager::ShowLoading()
+{
+    _loading->Show();
+}
+
+void UIManager::HideLoadingImmediately(bool waitMinTime)
+{
+    if (_loading->IsNodeActive())
+        _loading->HideImmediately(waitMinTime);
+}
+
+bool UIManager::IsLoading() const
+{
+    return _loading->IsLoading();
+}
+
+bool UIManager::CheckWillShowRewardGiftInGame() const
+{
+    return Prefs::GetInt(CONFIG::SHOW_REWARD_GIFT_IN_GAME) == 1;
+}
+
+Vec2 UIManager::CalculateAdjustedLocalPosition(const Asset<Sprite>& sprite, Vec2 worldPosition,
+                                               const Ref<Node>& parentTransform)
+{
+    if (!sprite) {
+        Log::Warning("Sprite is null!");
+        return worldPosition;
+    }
+    const Vec2 adjusted = worldPosition - sprite->Bounds(1 / PIXELS_PER_UNIT).Center();
+    return parentTransform ? parentTransform->ToLocal(adjusted) : adjusted;
+}
+
+void UIManager::SetAnchorsWithoutAffectingPosition(Box& box, Vec2 newAnchorMin, Vec2 newAnchorMax)
+{
+    const Vec2 position = box.Position();
+    box.SetAnchors(newAnchorMin, newAnchorMax);
+    box.SetPosition(position);
+}
+
+void UIManager::Describe(Fields& fields)
+{
+    fields("uiCanvas", uiCanvas)("uiCam", uiCam)("animationsCam", animationsCam)("gameplayUICam", gameplayUICam);
+    fields("screenShotCam", photos.screenShotCam)("resultCam", photos.resultCam);
+    fields("table", stage.table)("foodOnTable", stage.foodOnTable)("bg", stage.bg);
+    fields("loading", _loading)("transitionUi", screens.transitionUi)("notiTxt", toast.notiTxt);
+    fields("rewardEffectController", rewards.rewardEffectController);
+}
+
+void UIManager::OnCreate()
+{
+    KSingleton::OnCreate();
+    Device::Current().SetFrameRate(FRAME_RATE);
+    MultiScreenUI();
+    toast.HideNotification();
+    stage.HideTable();
+    stage.ShowBackground();
+    photos.resultCam->SetNodeActive(false);
+
+    rewards.Connect();
+    _loading->hiding.Connect(&screens, &ScreenChanges::ShowHomeAfterLoading);
+}
+
+void UIManager::OnFirstFrame()
+{
+    ShowLoading();
+    screens.SpawnHomeScreen(false);
+}
+
+void UIManager::MultiScreenUI()
+{
+    const Vec2 fitted = Canvas::FittedSize();
+    UI_Width = fitted.x;
+    UI_Height = fitted.y;
+    stage.bg->GetNode().SetScale(1);
+    Db().mul = ScaleUiValue();
+}
+
+} // namespace CoreUI

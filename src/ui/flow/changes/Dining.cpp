@@ -1,0 +1,7 @@
+#include "ui/flow/UIManager.h"
+
+namespace CoreUI {
+
+void ScreenChanges::SpawnDiningScreen() {}
+
+} // namespace CoreUI
