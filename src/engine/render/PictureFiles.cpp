@@ -18,6 +18,11 @@ constexpr std::size_t ENCODED_HEADER_BYTES = 1 << 16;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
+// SDL keeps an error text for each thread, and frees it by itself only on threads that it started.
+struct ErrorTextOwner {
+    ~ErrorTextOwner() { SDL_TLSCleanup(); }
+};
+
 // The library would do this by itself, but not safely from several threads.
 void StartCodecs()
 {
@@ -105,6 +110,7 @@ std::optional<Picture> Picture::Load(const std::string& file, std::string& failu
         return fail("it is cut short");
 
     StartCodecs();
+    thread_local const ErrorTextOwner errorText;
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     const auto decode = IMG_isPNG(stream.get()) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
     const Surface decoded(decode(stream.get()), SDL_FreeSurface);

@@ -27,7 +27,10 @@ public:
     // As fractions of the size, from the bottom left.
     Vec2 Pivot() const { return _pivot; }
     // The full rectangle around the pivot, at `pixelSize` units to a design pixel.
-    Rect Bounds(float pixelSize = 1) const { return {-_pivot * _size * pixelSize, (1.0f - _pivot) * _size * pixelSize}; }
+    Rect Bounds(float pixelSize = 1) const
+    {
+        return {-_pivot * _size * pixelSize, (1.0f - _pivot) * _size * pixelSize};
+    }
 
     const Border& GetBorder() const { return _border; }
     bool HasBorder() const { return _border.left + _border.bottom + _border.right + _border.top > 0; }
