@@ -2,6 +2,7 @@
 #include "engine/content/Fields.h"
 #include "engine/content/Template.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "sdk/KS_RemoteConfig.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -24,6 +25,7 @@ const std::vector<TableKind> TABLE_KINDS = {
     {"GameplayData/UseMaskData", Load<DataCore::UseMaskData>},
     {"GameplayData/DinningFoodData", Load<DataCore::DinningFoodData>},
     {"GameplayData/", Load<DataCore::GameplayDataSO>},
+    {"RemoteConfig/", Load<KestovaSDK::KS_RemoteConfig>},
     {"UIData/DontedMoneyInDiningMukbagnData", Load<DataCore::DonatedMoneyInDiningMukbagnData>},
     {"UIData/UnlockItemByDayData", Load<DataCore::UnlockItemByDayData>},
     {"UIData/DressUpData", Load<DataCore::DressUpData>},

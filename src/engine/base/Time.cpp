@@ -10,6 +10,7 @@ namespace {
 
 struct Clock {
     float scale = 1;
+    int holds = 0;
     float delta = 0;
     float realDelta = 0;
     double now = 0;
@@ -60,7 +61,18 @@ void Time::SetScale(float scale)
 
 float Time::Scale()
 {
-    return PerRun<Clock>().scale;
+    const Clock& clock = PerRun<Clock>();
+    return clock.holds > 0 ? 0 : clock.scale;
+}
+
+void Time::Hold()
+{
+    ++PerRun<Clock>().holds;
+}
+
+void Time::Release()
+{
+    --PerRun<Clock>().holds;
 }
 
 Date Time::Today()
@@ -82,7 +94,7 @@ void Time::BeginFrame(float realDelta)
 {
     Clock& clock = PerRun<Clock>();
     clock.realDelta = std::clamp(realDelta, 0.0f, MAX_DELTA);
-    clock.delta = clock.realDelta * clock.scale;
+    clock.delta = clock.realDelta * Scale();
     clock.realNow += clock.realDelta;
     clock.now += clock.delta;
     ++clock.frame;

@@ -26,6 +26,9 @@ int Frame();
 // Takes effect from the next frame.
 void SetScale(float scale);
 float Scale();
+// While any hold is unreleased the scale is 0, whatever it is set to meanwhile.
+void Hold();
+void Release();
 
 // The system's local date, unless one has been fixed.
 Date Today();

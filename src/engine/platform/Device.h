@@ -48,6 +48,7 @@ public:
     virtual bool IsAudible() const = 0;
     // A phone or a tablet.
     virtual bool IsMobile() const { return false; }
+    virtual bool IsIos() const { return false; }
 
     // System services. Opening something answers whether the system took the request.
     virtual bool IsNetworkReachable() = 0;
