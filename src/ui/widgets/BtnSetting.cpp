@@ -1,0 +1,25 @@
+#include "ui/widgets/BtnSetting.h"
+
+#include "engine/content/Fields.h"
+#include "engine/widgets/Button.h"
+#include "ui/flow/UIManager.h"
+
+namespace CoreUI {
+
+void BtnSetting::Describe(Fields& fields)
+{
+    fields("btn", btn);
+}
+
+void BtnSetting::OnCreate()
+{
+    if (btn)
+        btn->clicked.Connect(this, &BtnSetting::OnClickBtnSetting);
+}
+
+void BtnSetting::OnClickBtnSetting()
+{
+    Ui().screens.SpawnSettingsPopup();
+}
+
+} // namespace CoreUI
