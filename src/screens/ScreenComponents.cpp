@@ -1,8 +1,22 @@
 #include "screens/ScreenComponents.h"
 
 #include "engine/content/Registry.h"
+#include "screens/home/HackDay.h"
+#include "screens/home/HomePanel.h"
+#include "screens/home/HomeScreen.h"
+#include "screens/popups/DiningPopup.h"
+#include "screens/popups/GalleryPopup.h"
+#include "screens/popups/NoInternetPopup.h"
+#include "screens/popups/RatePopup.h"
+#include "screens/settings/OnOffBtnController.h"
+#include "screens/settings/SettingsPopup.h"
+#include "screens/settings/SwitchUIButtonController.h"
+
+using namespace CoreUI;
 
 void RegisterScreenComponents()
 {
-    Registry::Add<>();
+    Registry::Add<HomeScreen, HomePanel, HackDay>();
+    Registry::Add<SettingsPopup, OnOffBtnController, SwitchUIButtonController>();
+    Registry::Add<DiningPopup, RatePopup, NoInternetPopup, GalleryPopup>();
 }

@@ -36,3 +36,9 @@ private:
     bool (*_applies)(Component&);
     std::function<void(Bot&, Component&)> _act;
 };
+
+// The move for whatever ends by itself.
+template <typename T>
+void SitOut(Bot&, T&)
+{
+}

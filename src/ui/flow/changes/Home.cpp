@@ -1,17 +1,79 @@
+#include "core/foundation/Config.h"
+#include "engine/platform/Prefs.h"
+#include "screens/home/HomeScreen.h"
+#include "screens/popups/DiningPopup.h"
+#include "screens/popups/RatePopup.h"
+#include "screens/settings/SettingsPopup.h"
 #include "ui/flow/UIManager.h"
+#include "ui/spawner/UISpawner.h"
 
 namespace CoreUI {
 
-void ScreenChanges::SpawnHomeScreen(bool) {}
+namespace {
 
-void ScreenChanges::SpawnHomeScreenWithTransition(bool, const Action&, const Action&) {}
+constexpr float HOME_TABLE_Y = -9.2f;
 
-void ScreenChanges::ShowHomeAfterLoading() {}
+// Behind the loading overlay home waits to be shown by its hand-over.
+void ShowHomeUnlessLoading()
+{
+    if (!Ui().homeScr)
+        return;
+    if (Ui().IsLoading())
+        Ui().homeScr->SetNodeActive(false);
+    else
+        Ui().homeScr->Show();
+}
 
-void ScreenChanges::SpawnSettingsPopup() {}
+} // namespace
 
-void ScreenChanges::SpawnRatePopup() {}
+void ScreenChanges::SpawnHomeScreen(bool)
+{
+    Ui().stage.ShowTable(HOME_TABLE_Y);
+    Spawner().Spawn(Ui().homeScr, &ShowHomeUnlessLoading);
+}
 
-void ScreenChanges::SpawnDiningPopup() {}
+void ScreenChanges::SpawnHomeScreenWithTransition(bool, const Action& actionOnStay, const Action& actionOnComplete)
+{
+    const auto onStay = [actionOnStay] {
+        Ui().stage.ShowTable(HOME_TABLE_Y);
+        Spawner().HideOlderScreens();
+        ShowHomeUnlessLoading();
+        actionOnStay();
+    };
+    const auto onComplete = [actionOnComplete] {
+        Spawner().ReleaseAllScreen();
+        actionOnComplete();
+    };
+    const auto onReady = [=, this] {
+        Ui().homeScr->HideUiMainHome();
+        Ui().character.SpawnCharacterAnim();
+        RunTransition({this, onStay}, {this, onComplete});
+    };
+    Spawner().Spawn(Ui().homeScr, {this, onReady});
+}
+
+void ScreenChanges::ShowHomeAfterLoading()
+{
+    Ui().character.CharacterPlayStartAnim();
+    if (Ui().homeScr)
+        Ui().homeScr->Show();
+}
+
+void ScreenChanges::SpawnSettingsPopup()
+{
+    Spawner().Spawn(Ui().settingsPop, [] { Ui().settingsPop->Show(); });
+}
+
+void ScreenChanges::SpawnRatePopup()
+{
+    Spawner().Spawn(Ui().ratePop, [] { Ui().ratePop->Show(); });
+    // At once, so that a second request during the load finds it asked already.
+    Prefs::SetInt(CONFIG::KEY_HAS_SHOW_RATE_POPUP, 1);
+}
+
+void ScreenChanges::SpawnDiningPopup()
+{
+    Spawner().Spawn(Ui().diningPop, [] { Ui().diningPop->Show(); });
+}
 
 } // namespace CoreUI

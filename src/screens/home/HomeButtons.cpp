@@ -1,0 +1,115 @@
+#include "core/data/DataBaseManager.h"
+#include "core/sound/SoundManager.h"
+#include "engine/widgets/Button.h"
+#include "screens/home/HomeScreen.h"
+#include "ui/flow/UIManager.h"
+#include "ui/guides/TapGuide.h"
+#include "ui/spawner/UISpawner.h"
+
+namespace CoreUI {
+
+namespace {
+
+constexpr float HEAD_PAT_PAUSE = 1.2f;
+
+} // namespace
+
+void HomeScreen::OnCreate()
+{
+    const auto wire = [this](const Ref<Button>& button, void (HomeScreen::*handler)()) {
+        if (button)
+            button->clicked.Connect(this, handler);
+    };
+    wire(btnLive, &HomeScreen::OnClickBtnLive);
+    wire(_btnDining, &HomeScreen::OnClickBtnDining);
+    wire(_btnRoom, &HomeScreen::OnClickBtnRoom);
+    wire(_minimartBtn, &HomeScreen::OnClickMinimartBtn);
+    wire(_btnDressUp, &HomeScreen::OnClickBtnDressUp);
+    wire(_btnWheel, &HomeScreen::OnClickBtnWheel);
+    wire(_collectionBtn, &HomeScreen::OnClickBtnCollection);
+    wire(_btnRubHead, &HomeScreen::OnClickBtnRubHead);
+    wire(_btnHackWin, &HomeScreen::OnClickBtnHackWin);
+}
+
+// An entrance still under way would open the buttons again behind the player's back.
+void HomeScreen::BeginLeaving()
+{
+    _entrance.Stop();
+    ActiveAllClickEventInHome(false);
+}
+
+Action HomeScreen::HideWhenCovered()
+{
+    return {this, [this] { SetNodeActive(false); }};
+}
+
+void HomeScreen::OnClickBtnLive()
+{
+    BeginLeaving();
+    _tapGuide->Hide(true);
+    if (CanUnlockBtnDinning())
+        Prefs::SetInt(CONFIG::KEY_SHOW_TUT_DINING, 1);
+    if (CanUnlockBtnRoom())
+        Prefs::SetInt(CONFIG::KEY_SHOW_TUT_ROOM, 1);
+
+    Db().progress.SetListGpInThisPlayTime();
+    Ui().events.PushStartLevelEvent(Db().progress.CurrentPlayAllModesTimes.Get());
+    Ui().screens.SpawnStreamScreen(HideWhenCovered());
+}
+
+void HomeScreen::OnClickBtnDining()
+{
+    BeginLeaving();
+    Ui().screens.SpawnDiningScreen();
+}
+
+void HomeScreen::OnClickBtnRoom()
+{
+    Prefs::SetInt(CONFIG::KEY_SHOW_TUT_ROOM, 1);
+    _tapGuide->Hide(false);
+    BeginLeaving();
+    Ui().screens.SpawnInsideRoomScreen(HideWhenCovered(), {});
+}
+
+void HomeScreen::OnClickMinimartBtn()
+{
+    Ui().screens.SpawnMinimartScreen(HideWhenCovered(), {});
+}
+
+void HomeScreen::OnClickBtnDressUp()
+{
+    BeginLeaving();
+    HideUiAnimInHomeWhenStartStream([] { Ui().screens.SpawnDressUpScreen(); });
+}
+
+void HomeScreen::OnClickBtnWheel()
+{
+    Ui().screens.SpawnLuckyPopup();
+}
+
+void HomeScreen::OnClickBtnCollection()
+{
+    Ui().screens.RunTransition([] { Ui().screens.SpawnCollectionScreen(false, true); },
+                               [] { Spawner().ReleaseAllScreen(); });
+}
+
+void HomeScreen::OnClickBtnRubHead()
+{
+    EnableBtnRubHead(false);
+    if (Db().progress.CurrentPlayMainGpTimes.Get() <= 1 && _tapGuide->IsNodeActive())
+        _entrance = Start(ReplayEntrance());
+    Ui().character.CharacterPlayHeadPatAnim();
+    Sounds().PlaySoundCallName();
+    After(HEAD_PAT_PAUSE, {this, [this] { EnableBtnRubHead(true); }});
+}
+
+void HomeScreen::OnClickBtnHackWin()
+{
+    const Action onCovered = [] {
+        Ui().photos.CapturePlayerMukbang({0, 1});
+        Ui().screens.SpawnWinScreen({}, {});
+    };
+    Ui().screens.RunTransition(onCovered, [] { Sounds().PlaySound("Result"); });
+}
+
+} // namespace CoreUI

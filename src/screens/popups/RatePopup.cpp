@@ -1,0 +1,43 @@
+#include "screens/popups/RatePopup.h"
+
+#include "core/foundation/Config.h"
+#include "engine/content/Fields.h"
+#include "engine/platform/Prefs.h"
+#include "engine/widgets/Button.h"
+#include "sdk/InAppReview.h"
+
+namespace CoreUI {
+
+void RatePopup::OnCreate()
+{
+    OvershootPopup::OnCreate();
+    if (_btnYes)
+        _btnYes->clicked.Connect(this, &RatePopup::OnClickBtnYes);
+    if (_btnNo)
+        _btnNo->clicked.Connect(this, &RatePopup::OnClickBtnNo);
+}
+
+void RatePopup::Show(Action closeAct)
+{
+    OvershootPopup::Show(std::move(closeAct));
+    Prefs::SetInt(CONFIG::KEY_HAS_SHOW_RATE_POPUP, 1);
+}
+
+void RatePopup::OnClickBtnYes()
+{
+    ClosePopup({});
+    InAppReview::RequestReviewFlow();
+}
+
+void RatePopup::OnClickBtnNo()
+{
+    ClosePopup({});
+}
+
+void RatePopup::Describe(Fields& fields)
+{
+    OvershootPopup::Describe(fields);
+    fields("btnYes", _btnYes)("btnNo", _btnNo);
+}
+
+} // namespace CoreUI
