@@ -1,6 +1,6 @@
 #include "ui/flow/LevelEvents.h"
 
-#include "engine/base/Log.h"
+#include "sdk/SDKManager.h"
 
 #include <fmt/core.h>
 
@@ -14,7 +14,7 @@ constexpr int LAST_ATTRIBUTED_LEVEL = 200;
 void Track(std::string_view what, int level)
 {
     if (level <= LAST_TRACKED_LEVEL)
-        Log::Info("{}_level_{:03}", what, level);
+        KestovaSDK::SDKManager::AddTrackingEvent(fmt::format("{}_level_{:03}", what, level));
 }
 
 } // namespace
@@ -32,7 +32,7 @@ void LevelEvents::PushWinLevelEvent(int level) const
 void LevelEvents::PushCompletedLevelAttribution(int level) const
 {
     if (level >= 1 && level <= LAST_ATTRIBUTED_LEVEL)
-        Log::Info("completed_level_{}", level);
+        KestovaSDK::SDKManager::PushAttributionEvent(fmt::format("completed_level_{}", level));
 }
 
 } // namespace CoreUI

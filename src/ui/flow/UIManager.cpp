@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Text.h"
+#include "sdk/KS_Data.h"
 #include "ui/effects/RewardEffectController.h"
 #include "ui/flow/TransitionUiScreen.h"
 #include "ui/loading/LoadingScreen.h"
@@ -61,7 +62,7 @@ bool UIManager::IsLoading() const
 
 bool UIManager::CheckWillShowRewardGiftInGame() const
 {
-    return Prefs::GetInt(CONFIG::SHOW_REWARD_GIFT_IN_GAME) == 1;
+    return KestovaSDK::KS_Data::GetBoolData(CONFIG::SHOW_REWARD_GIFT_IN_GAME);
 }
 
 Vec2 UIManager::CalculateAdjustedLocalPosition(const Asset<Sprite>& sprite, Vec2 worldPosition,
