@@ -3,6 +3,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "pilot/Monkey.h"
 #include "pilot/Pilot.h"
 #include "pilot/Words.h"
 #include "pilot/bot/Bot.h"
@@ -144,6 +145,7 @@ constexpr Command COMMANDS[] = {
     {"resume", WithoutWords<&Pilot::Resume>},
     {"home", Home},
     {"play", Play},
+    {"monkey", [](Call& call) { Monkey(call.pilot).Run(static_cast<float>(call.words.LastCount("SECONDS"))); }},
     {"draw", [](Call& call) { call.pilot.SetDrawing(call.words.LastSwitch()); }},
     {"stats", Stats},
 };
