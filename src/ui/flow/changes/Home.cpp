@@ -18,6 +18,7 @@ void ShowHomeUnlessLoading()
 {
     if (!Ui().homeScr)
         return;
+    Spawner().HideOlderScreens();
     if (Ui().IsLoading())
         Ui().homeScr->SetNodeActive(false);
     else
@@ -36,7 +37,6 @@ void ScreenChanges::SpawnHomeScreenWithTransition(bool, const Action& actionOnSt
 {
     const auto onStay = [actionOnStay] {
         Ui().stage.ShowTable(HOME_TABLE_Y);
-        Spawner().HideOlderScreens();
         ShowHomeUnlessLoading();
         actionOnStay();
     };
