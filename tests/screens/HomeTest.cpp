@@ -1,15 +1,14 @@
 #include "core/data/DataBaseManager.h"
+#include "engine/scene/Box.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/TextInput.h"
 #include "screens/home/HackDay.h"
 #include "screens/home/HomeScreen.h"
-#include "screens/popups/DiningPopup.h"
 #include "screens/popups/RatePopup.h"
 #include "support/GameTest.h"
 #include "ui/flow/UIManager.h"
-#include "ui/guides/TapGuide.h"
 
 using namespace CoreUI;
 using testing::Contains;
@@ -122,6 +121,8 @@ TEST_F(HomeTest, DiningIsIntroducedOnceAndOpensWithItsPopup)
 
 TEST_F(HomeTest, TheRatingIsAskedForOnceAndOnlyAYesGoesToTheStore)
 {
+    // A desktop has no review sheet, so the store's page opens in its place.
+    ExpectError("StoreNotFound");
     for (const std::string_view answer : {"btnNo", "btnYes"}) {
         Restart();
         StartFrom(3, {CONFIG::KEY_SHOW_TUT_DINING, CONFIG::KEY_SHOW_TUT_MINIMART});
