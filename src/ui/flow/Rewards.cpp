@@ -13,7 +13,7 @@ namespace CoreUI {
 namespace {
 
 // Where the money label is on the screens that have one, from the top right corner.
-constexpr Vec2 USUAL_LABEL_PLACE{-440, -120};
+constexpr Vec2 USUAL_LABEL_PLACE{-455, -118};
 
 Vec2 LandingPoint()
 {

@@ -1,5 +1,6 @@
 #include "ui/flow/Toast.h"
 
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
 #include "ui/flow/UIManager.h"
 
@@ -22,22 +23,22 @@ void Toast::ShowNotification(std::string value, float duration)
 void Toast::HideNotification()
 {
     _showing.Stop();
-    notiTxt->SetNodeActive(false);
+    plate->SetNodeActive(false);
 }
 
 Routine Toast::Play(float duration)
 {
-    Node& node = notiTxt->GetNode();
-    notiTxt->KillTweens();
+    Node& node = plate->GetNode();
+    plate->KillTweens();
     node.KillTweens();
-    notiTxt->SetColor(Color::White(0));
+    plate->SetAlpha(0);
     node.SetScale(0);
     node.SetActive(true);
 
-    notiTxt->TweenAlpha(1, FADE_IN_SECONDS, Ease::Linear);
+    plate->TweenAlpha(1, FADE_IN_SECONDS, Ease::Linear);
     node.TweenScale(1, FADE_IN_SECONDS);
     co_await Wait::Seconds(duration + FADE_IN_SECONDS);
-    co_await notiTxt->TweenAlpha(0, FADE_OUT_SECONDS, Ease::Linear);
+    co_await plate->TweenAlpha(0, FADE_OUT_SECONDS, Ease::Linear);
     node.SetActive(false);
 }
 

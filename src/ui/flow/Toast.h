@@ -4,6 +4,7 @@
 
 #include <string>
 
+class CanvasGroup;
 class Text;
 
 namespace CoreUI {
@@ -11,6 +12,7 @@ namespace CoreUI {
 // A short message over everything. A new one replaces the one on show.
 class Toast {
 public:
+    Ref<CanvasGroup> plate;
     Ref<Text> notiTxt;
 
     void ShowNotification(std::string value, float duration);

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
 #include "sdk/KS_Data.h"
 #include "ui/effects/RewardEffectController.h"
@@ -88,7 +89,8 @@ void UIManager::Describe(Fields& fields)
     fields("uiCanvas", uiCanvas)("uiCam", uiCam)("animationsCam", animationsCam)("gameplayUICam", gameplayUICam);
     fields("screenShotCam", photos.screenShotCam)("resultCam", photos.resultCam);
     fields("table", stage.table)("foodOnTable", stage.foodOnTable)("bg", stage.bg);
-    fields("loading", _loading)("transitionUi", screens.transitionUi)("notiTxt", toast.notiTxt);
+    fields("loading", _loading)("transitionUi", screens.transitionUi);
+    fields("toast", toast.plate)("notiTxt", toast.notiTxt);
     fields("rewardEffectController", rewards.rewardEffectController);
 }
 
