@@ -5,30 +5,28 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr int STRETCH_CELLS = 1024;
+
+} // namespace
+
 void RecyclingList::Reload()
 {
     RecycleOutside(0, 0);
-    _starts.clear();
-    _ends.clear();
-
     const auto* source = dynamic_cast<const ListSource*>(_source.Get());
-    const int count = source ? source->CellCount() : 0;
-    for (int index = 0; index < count; ++index) {
-        _starts.push_back(index == 0 ? paddingStart : _ends.back() + spacing);
-        _ends.push_back(_starts.back() + source->CellSize(index));
-    }
-
-    // With its pivot at the start, a list too short to scroll rests there.
-    Box& content = *Scroll().content;
-    content.SetPivot({0, 1});
-    PinToStart(content, 0, _ends.empty() ? 0 : _ends.back() + paddingEnd);
+    _count = source ? source->CellCount() : 0;
+    MeasureAround(0);
     ScrollTo(0);
 }
 
 void RecyclingList::JumpTo(int index)
 {
-    if (Count() > 0)
-        ScrollTo(_starts[std::clamp(index, 0, Count() - 1)] - paddingStart);
+    if (_count == 0)
+        return;
+    index = std::clamp(index, 0, _count - 1);
+    MeasureAround(index);
+    ScrollTo(_starts[index - _first] - paddingStart);
 }
 
 void RecyclingList::RefreshVisible() const
@@ -63,6 +61,12 @@ void RecyclingList::OnCreate()
     Scroll().moved.Connect(this, [this](Vec2) { ShowCellsInView(); });
 }
 
+void RecyclingList::OnLateFrame()
+{
+    ShowCellsInView();
+    FollowView();
+}
+
 int RecyclingList::Axis() const
 {
     return Scroll().horizontal ? 0 : 1;
@@ -87,6 +91,49 @@ void RecyclingList::PinToStart(Box& box, float distance, float length) const
     box.SetAnchoredPosition(Forward() * distance);
 }
 
+void RecyclingList::MeasureAround(int index)
+{
+    const auto* source = dynamic_cast<const ListSource*>(_source.Get());
+    const int length = source ? std::min(_count, STRETCH_CELLS) : 0;
+    _first = std::clamp(index - length / 2, 0, _count - length);
+    _starts.clear();
+    _ends.clear();
+    for (int cell = 0; cell < length; ++cell) {
+        _starts.push_back(cell == 0 ? paddingStart : _ends.back() + spacing);
+        _ends.push_back(_starts.back() + source->CellSize(_first + cell));
+    }
+
+    // With its pivot at the start, a list too short to scroll rests there.
+    Box& content = *Scroll().content;
+    content.SetPivot({0, 1});
+    PinToStart(content, 0, _ends.empty() ? 0 : _ends.back() + paddingEnd);
+
+    RecycleOutside(_first, _first + length);
+    for (const Ref<ListCell>& cell : VisibleCells())
+        Place(*cell);
+}
+
+void RecyclingList::FollowView()
+{
+    // A drag counts from where it began, so the content must not move under it.
+    if (!_source || _visible.empty() || Scroll().IsDragging())
+        return;
+    const int index = _visible.begin()->first;
+    const bool nearsStart = _first > 0 && index < _first + STRETCH_CELLS / 4;
+    const bool nearsEnd = _first + STRETCH_CELLS < _count && index > _first + STRETCH_CELLS * 3 / 4;
+    if (!nearsStart && !nearsEnd)
+        return;
+
+    const float intoCell = ViewStart() - _starts[index - _first];
+    MeasureAround(index);
+    Scroll().content->SetAnchoredPosition(-Forward() * (_starts[index - _first] + intoCell));
+}
+
+float RecyclingList::ViewStart() const
+{
+    return -(Scroll().content->AnchoredPosition() * Forward())[Axis()];
+}
+
 void RecyclingList::ScrollTo(float distance)
 {
     ScrollView& scroll = Scroll();
@@ -102,11 +149,10 @@ void RecyclingList::ShowCellsInView()
     auto* source = dynamic_cast<ListSource*>(_source.Get());
     if (!source)
         return;
-    const ScrollView& scroll = Scroll();
-    const float viewStart = -(scroll.content->AnchoredPosition() * Forward())[Axis()];
-    const float viewEnd = viewStart + scroll.Viewport().Size()[Axis()];
-    const auto first = static_cast<int>(std::ranges::upper_bound(_ends, viewStart) - _ends.begin());
-    const auto end = static_cast<int>(std::ranges::lower_bound(_starts, viewEnd) - _starts.begin());
+    const float viewStart = ViewStart();
+    const float viewEnd = viewStart + Scroll().Viewport().Size()[Axis()];
+    const int first = _first + static_cast<int>(std::ranges::upper_bound(_ends, viewStart) - _ends.begin());
+    const int end = _first + static_cast<int>(std::ranges::lower_bound(_starts, viewEnd) - _starts.begin());
 
     RecycleOutside(first, end);
     for (int index = first; index < end; ++index)
@@ -120,8 +166,14 @@ void RecyclingList::Show(int index, ListSource& source)
     _visible[index] = nullptr;
     const Ref<ListCell> cell = source.CellAt(*this, index);
     cell->_index = index;
-    PinToStart(cell->GetBox(), _starts.at(index), _ends.at(index) - _starts.at(index));
+    Place(*cell);
     _visible[index] = cell;
+}
+
+void RecyclingList::Place(const ListCell& cell) const
+{
+    const int place = cell._index - _first;
+    PinToStart(cell.GetBox(), _starts.at(place), _ends.at(place) - _starts.at(place));
 }
 
 void RecyclingList::RecycleOutside(int first, int end)

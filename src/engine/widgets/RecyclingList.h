@@ -24,7 +24,7 @@ private:
     Asset<Template> _madeFrom;
 };
 
-// What a recycling list shows. Count and sizes are read at a reload; a cell is asked for as it comes into view.
+// What a recycling list shows. The count is read at a reload; a cell is asked for as it comes into view.
 class ListSource {
 public:
     virtual int CellCount() const = 0;
@@ -59,7 +59,7 @@ public:
     void JumpTo(int index);
     void RefreshVisible() const;
 
-    int Count() const { return static_cast<int>(_starts.size()); }
+    int Count() const { return _count; }
     std::vector<Ref<ListCell>> VisibleCells() const;
     ScrollView& Scroll() const;
 
@@ -74,20 +74,27 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnLateFrame() override { ShowCellsInView(); }
+    void OnLateFrame() override;
 
 private:
     int Axis() const;
     Vec2 Forward() const;
     void PinToStart(Box& box, float distance, float length) const;
+    void MeasureAround(int index);
+    void FollowView();
     void ScrollTo(float distance);
+    float ViewStart() const;
     void ShowCellsInView();
     void Show(int index, ListSource& source);
+    void Place(const ListCell& cell) const;
     void RecycleOutside(int first, int end);
     Ref<ListCell> TakeAnyCell(const Asset<Template>& cellTemplate);
 
     Ref<Component> _source;
-    // Of each cell, measured from the content's start.
+    int _count = 0;
+    // The content spans only a stretch of a very long list, which keeps it quick and its positions exact.
+    // These are the stretch's first cell, and each of its cells measured from the content's start.
+    int _first = 0;
     std::vector<float> _starts;
     std::vector<float> _ends;
     std::map<int, Ref<ListCell>> _visible;
