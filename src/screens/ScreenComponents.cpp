@@ -1,6 +1,12 @@
 #include "screens/ScreenComponents.h"
 
 #include "engine/content/Registry.h"
+#include "screens/collection/CollectionItem.h"
+#include "screens/collection/CollectionPopup.h"
+#include "screens/collection/CollectionRowItem.h"
+#include "screens/collection/CollectionScreen.h"
+#include "screens/collection/CollectionScroller.h"
+#include "screens/collection/PostInCollection.h"
 #include "screens/home/HackDay.h"
 #include "screens/home/HomePanel.h"
 #include "screens/home/HomeScreen.h"
@@ -19,4 +25,6 @@ void RegisterScreenComponents()
     Registry::Add<HomeScreen, HomePanel, HackDay>();
     Registry::Add<SettingsPopup, OnOffBtnController, SwitchUIButtonController>();
     Registry::Add<DiningPopup, RatePopup, NoInternetPopup, GalleryPopup>();
+    Registry::Add<CollectionScreen, CollectionScroller, CollectionRowItem, PostInCollection>();
+    Registry::Add<CollectionPopup, CollectionItem>();
 }

@@ -2,6 +2,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/widgets/Button.h"
 #include "screens/home/HomeScreen.h"
+#include "stream/results/WinScreen.h"
 #include "ui/flow/UIManager.h"
 #include "ui/guides/TapGuide.h"
 #include "ui/spawner/UISpawner.h"
@@ -105,11 +106,16 @@ void HomeScreen::OnClickBtnRubHead()
 
 void HomeScreen::OnClickBtnHackWin()
 {
-    const Action onCovered = [] {
-        Ui().photos.CapturePlayerMukbang({0, 1});
-        Ui().screens.SpawnWinScreen({}, {});
+    const Action celebrate = [] {
+        Ui().winScr->ShowWhenDoneTransition();
+        Sounds().PlaySound("Result");
     };
-    Ui().screens.RunTransition(onCovered, [] { Sounds().PlaySound("Result"); });
+    // The result screen's own flash takes over from this one, and so has to end it.
+    const auto onCovered = [this, celebrate] {
+        Ui().photos.CapturePlayerMukbang({0, 1});
+        Ui().screens.SpawnWinScreen({this, [this] { SetNodeActive(false); }}, celebrate);
+    };
+    Ui().screens.RunTransition({this, onCovered});
 }
 
 } // namespace CoreUI
