@@ -1,8 +1,19 @@
 #include "minigames/MinigameComponents.h"
 
 #include "engine/content/Registry.h"
+#include "minigames/base/OptionBar.h"
+#include "minigames/base/Rotater.h"
+#include "minigames/base/TapTool.h"
+#include "minigames/bobatea/BobaTeaController.h"
+#include "minigames/bobatea/BobaTeaIce.h"
+#include "minigames/hud/CompleteScreen.h"
+#include "minigames/hud/GamePlayProgressBar.h"
+#include "minigames/hud/GameScreen.h"
 
 void RegisterMinigameComponents()
 {
-    Registry::Add<>();
+    using namespace GamePlay;
+    Registry::Add<OptionBar, BaseGameplayOptionItem, TapTool, Rotater>();
+    Registry::Add<GameScreen, GamePlayProgressBar, GamePlayProgressItem, CompleteScreen>();
+    Registry::Add<BobaTeaController, BobaTeaIce>();
 }
