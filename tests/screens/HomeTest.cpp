@@ -179,6 +179,22 @@ TEST_F(HomeTest, IsWholeAgainAfterEitherWayBackFromDressUp)
     }
 }
 
+TEST_F(HomeTest, IsWholeAgainAfterEitherWayIntoTheCollection)
+{
+    GoHome();
+    const auto layout = Layout();
+    // The profile card keeps home loaded; the button releases it.
+    for (const auto& [button, keepsHome] : {std::pair("btnCollection", true), {"collectionBtn", false}}) {
+        Tap(button);
+        StepSeconds(1.5f);
+        EXPECT_TRUE(IsActive("CollectionScreen")) << button;
+        EXPECT_EQ(static_cast<bool>(Ui().homeScr), keepsHome) << button;
+        GoHome();
+        EXPECT_EQ(Layout(), layout) << button;
+        EXPECT_FALSE(Ui().collectionScr) << button;
+    }
+}
+
 TEST_F(HomeTest, WithoutANetworkTheGameStandsStillBehindItsPopup)
 {
     GoHome();
