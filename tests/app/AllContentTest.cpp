@@ -3,6 +3,7 @@
 #include "engine/content/Template.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "sdk/KS_RemoteConfig.h"
+#include "stream/overlay/AudienceData.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -28,6 +29,7 @@ const std::vector<TableKind> TABLE_KINDS = {
     {"RemoteConfig/", Load<KestovaSDK::KS_RemoteConfig>},
     {"UIData/DontedMoneyInDiningMukbagnData", Load<DataCore::DonatedMoneyInDiningMukbagnData>},
     {"UIData/UnlockItemByDayData", Load<DataCore::UnlockItemByDayData>},
+    {"UIData/AudienceData", Load<CoreUI::AudienceData>},
     {"UIData/DressUpData", Load<DataCore::DressUpData>},
 };
 

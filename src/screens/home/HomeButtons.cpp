@@ -2,6 +2,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/widgets/Button.h"
 #include "screens/home/HomeScreen.h"
+#include "stream/overlay/StreamScreen.h"
 #include "stream/results/WinScreen.h"
 #include "ui/flow/UIManager.h"
 #include "ui/guides/TapGuide.h"
@@ -55,7 +56,10 @@ void HomeScreen::OnClickBtnLive()
 
     Db().progress.SetListGpInThisPlayTime();
     Ui().events.PushStartLevelEvent(Db().progress.CurrentPlayAllModesTimes.Get());
-    Ui().screens.SpawnStreamScreen(HideWhenCovered());
+    Ui().screens.SpawnStreamScreen(HideWhenCovered(), [] {
+        if (Ui().startStreamScr)
+            Ui().startStreamScr->Transition();
+    });
 }
 
 void HomeScreen::OnClickBtnDining()

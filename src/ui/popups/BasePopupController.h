@@ -37,6 +37,7 @@ protected:
     // What they are made of. The close buttons are deaf until the given tween of the content ends.
     void OpenWith(const Tween& zoom, Action completedAct);
     void CloseWith(const Tween& zoom, Action act);
+    void BlockCloseButtons() { _isScaling = true; }
     void OnClickClose();
 
 private:

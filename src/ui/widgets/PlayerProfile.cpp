@@ -20,11 +20,6 @@ constexpr float MAX_STEP_SECONDS = 0.75f;
 constexpr int MIN_FIRST_VIEWERS = 1000;
 constexpr int MAX_FIRST_VIEWERS = 1500;
 
-void OpenCollection()
-{
-    Ui().screens.RunTransition([] { Ui().screens.SpawnCollectionScreen(false, true); });
-}
-
 } // namespace
 
 void PlayerProfile::Show(TypeProfileUi type)
@@ -80,13 +75,22 @@ void PlayerProfile::Describe(Fields& fields)
 
 void PlayerProfile::OnCreate()
 {
-    btnCollection->clicked.Connect(OpenCollection);
+    btnCollection->clicked.Connect(this, &PlayerProfile::OnClickBtnCollection);
 }
 
 void PlayerProfile::OnDisable()
 {
     if (livePoint)
         livePoint->KillTweens();
+}
+
+void PlayerProfile::OnClickBtnCollection()
+{
+    const auto onStay = [this] {
+        leftForCollection.Emit();
+        Ui().screens.SpawnCollectionScreen(false, true);
+    };
+    Ui().screens.RunTransition({this, onStay});
 }
 
 void PlayerProfile::BlinkLivePoint() const

@@ -27,6 +27,9 @@ public:
     Ref<Button> btnCollection;
     Color inHomeColor, inLiveColor;
 
+    // As the flash covers the screen on the way there.
+    Signal<> leftForCollection;
+
     void Show(TypeProfileUi type);
     void UpdateAvatar() const;
     void BlockBtnCollection(bool isBlocked) const;
@@ -41,6 +44,7 @@ private:
     void OnCreate() override;
     void OnDisable() override;
 
+    void OnClickBtnCollection();
     void BlinkLivePoint() const;
     Routine WalkViewers();
 

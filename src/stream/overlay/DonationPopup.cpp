@@ -1,0 +1,39 @@
+#include "stream/overlay/DonationPopup.h"
+
+#include "engine/content/Fields.h"
+#include "stream/overlay/Donation.h"
+
+namespace CoreUI {
+
+void DonationPopup::ClosePopup(Action act)
+{
+    _donation->HideDonationAnim({this, &DonationPopup::OnCardHidden});
+    OvershootPopup::ClosePopup(std::move(act));
+}
+
+void DonationPopup::Describe(Fields& fields)
+{
+    OvershootPopup::Describe(fields);
+    fields("donation", _donation);
+}
+
+void DonationPopup::InitUi(Action initAct)
+{
+    _donation->HideDonation();
+    OvershootPopup::InitUi(std::move(initAct));
+    _donation->ShowDonation();
+}
+
+void DonationPopup::ZoomOutContentRect(Action act)
+{
+    BlockCloseButtons();
+    content->TweenScale(0, DURATION, Ease::InBack).OnComplete(std::move(act));
+}
+
+void DonationPopup::OnCardHidden()
+{
+    content->KillTweens();
+    SetNodeActive(false);
+}
+
+} // namespace CoreUI
