@@ -15,6 +15,7 @@
 #include "stream/overlay/ViewerAvatarRow.h"
 #include "stream/overlay/ViewerDonation.h"
 #include "stream/overlay/ViewerDonationGift.h"
+#include "stream/eating/EatingComponents.h"
 #include "stream/results/LiveStreamEndedScreen.h"
 #include "stream/results/WinScreen.h"
 
@@ -25,5 +26,6 @@ void RegisterStreamComponents()
     Registry::Add<StreamScreen, MukbangScreen, DonationPopup, Donation, OwedMoney, FeedingHint, DiningEndButtons>();
     Registry::Add<CommentColumn, CommentInStream, ViewerAvatarRow, ViewerAvatarInStream>();
     Registry::Add<PhoneNotice, ViewerDonation, ViewerDonationGift, ViewerDonationByAds>();
+    RegisterEatingComponents();
     Registry::Add<WinScreen, LiveStreamEndedScreen, PhotoPost>();
 }

@@ -3,6 +3,7 @@
 #include "core/character/SkeletonAnimController.h"
 #include "core/data/tables/Lookup.h"
 #include "engine/content/Fields.h"
+#include "stream/eating/FoodDriver.h"
 #include "ui/flow/UIManager.h"
 
 namespace CoreUI {
@@ -35,7 +36,10 @@ void UISpawner::SpawnGameplayAnim(const Action& action)
 
 void UISpawner::SpawnCharacterAnim(const Action& action)
 {
-    const auto bind = [](Node& instance) { Ui().characterAnim = instance.Get<SkeletonAnimController>(); };
+    const auto bind = [](Node& instance) {
+        Ui().characterAnim = instance.Get<SkeletonAnimController>();
+        Ui().mainMukbangGamePlay = instance.GetInChildren<MukbangGamePlay>();
+    };
     Spawn("character", bind, action, {});
 }
 
