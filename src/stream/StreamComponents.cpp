@@ -1,6 +1,7 @@
 #include "stream/StreamComponents.h"
 
 #include "engine/content/Registry.h"
+#include "stream/eating/EatingComponents.h"
 #include "stream/overlay/CommentColumn.h"
 #include "stream/overlay/CommentInStream.h"
 #include "stream/overlay/DiningEndButtons.h"
@@ -15,7 +16,6 @@
 #include "stream/overlay/ViewerAvatarRow.h"
 #include "stream/overlay/ViewerDonation.h"
 #include "stream/overlay/ViewerDonationGift.h"
-#include "stream/eating/EatingComponents.h"
 #include "stream/results/LiveStreamEndedScreen.h"
 #include "stream/results/WinScreen.h"
 

@@ -120,7 +120,8 @@ int EatingTable::GetDonatedMoneyInDiningMukbang(int foodPrice)
 void EatingTable::AddDonatedMoneyInDiningMukbang(int foodPrice)
 {
     if (Ui().mukbangScr)
-        Ui().rewards.AddMoneyEffect(GetDonatedMoneyInDiningMukbang(foodPrice), Db().GetNode(), Ui().mukbangScr->moneyUiController->MONEYICON);
+        Ui().rewards.AddMoneyEffect(GetDonatedMoneyInDiningMukbang(foodPrice), Db().GetNode(),
+                                    Ui().mukbangScr->moneyUiController->moneyIcon);
 }
 
 bool EatingTable::HasEatenAll() const

@@ -35,6 +35,7 @@ public:
     void SpawnFoodOnTable();
     // The first food that is still to be eaten, or none.
     Ref<Node> GetCurrentFoodToShowTut() const;
+    bool HasEatenAll() const;
 
     // The main table. A food counts once, and none can join after the stream has stopped.
     const std::vector<Ref<Node>>& FoodOnTable() const { return _listFoodOnTable; }
@@ -65,7 +66,6 @@ private:
     void SpawnThreeCups();
     void ShowCup(const Ref<Node>& holder);
 
-    bool HasEatenAll() const;
     void EndStreamIfAllEaten();
     Routine EndStream();
     void LeaveStream();

@@ -14,14 +14,11 @@ namespace {
 const char* EmotionAfter(GameplayName kind)
 {
     switch (kind) {
-    case GameplayName::SpicyNoodle:
-    case GameplayName::Curry:
-        return EatingAnims::SPICY;
-    case GameplayName::IceCream:
-    case GameplayName::Bingsu:
-        return EatingAnims::COLD;
-    default:
-        return EatingAnims::SWEET;
+        case GameplayName::SpicyNoodle:
+        case GameplayName::Curry: return EatingAnims::SPICY;
+        case GameplayName::IceCream:
+        case GameplayName::Bingsu: return EatingAnims::COLD;
+        default: return EatingAnims::SWEET;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/base/Time.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Scene.h"
+#include "stream/eating/EatingTable.h"
+#include "stream/eating/InnerMouth.h"
 #include "ui/flow/UIManager.h"
 #include "ui/guides/SwipeFoodGuide.h"
 
@@ -20,20 +22,23 @@ void FeedingHint::Restart()
 {
     Hide();
     ResetWait();
+    _mouths = Scene::FindAll<InnerMouth>();
 }
 
 void FeedingHint::ShowOnNextFood()
 {
     if (IsShowing())
         return;
+    if (const Ref<Node> food = Eating().GetCurrentFoodToShowTut())
+        ShowFrom(food->WorldPosition());
     Ui().character.CharacterPlayEmotionSad();
 }
 
 void FeedingHint::ShowFrom(Vec2 foodPos)
 {
-    if (IsShowing())
+    if (IsShowing() || _mouths.empty())
         return;
-    _swipeFoodGuide->Show(foodPos, BELOW_THE_MOUTH);
+    _swipeFoodGuide->Show(foodPos, _mouths.front()->GetNode().WorldPosition() + BELOW_THE_MOUTH);
 }
 
 void FeedingHint::Hide()
@@ -65,7 +70,10 @@ void FeedingHint::OnFrame()
 
 bool FeedingHint::IsPlayerIdle() const
 {
-    return false;
+    if (Ui().mukbangInMode == MukbangInMode::MiniMart || Eating().isHoldingFood || Eating().HasEatenAll())
+        return false;
+    return !_mouths.empty() &&
+           std::ranges::none_of(_mouths, [](const Ref<InnerMouth>& mouth) { return mouth->IsEating(); });
 }
 
 } // namespace CoreUI

@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/Scene.h"
+#include "stream/eating/FoodDriver.h"
 #include "stream/overlay/CommentColumn.h"
 #include "stream/overlay/DiningEndButtons.h"
 #include "stream/overlay/Donation.h"
@@ -26,7 +27,11 @@ constexpr float GIFT_DELAY = 1;
 constexpr float GIFT_DELAY_AFTER_REQUEST = 1.5f;
 constexpr float MAKE_ROOM_TIME = 0.225f;
 
-void SetEatingInput(bool) {}
+void SetEatingInput(bool isOn)
+{
+    for (const Ref<FoodDriver>& driver : Scene::FindAll<FoodDriver>())
+        driver->canReceiveClickEvent = isOn;
+}
 
 } // namespace
 

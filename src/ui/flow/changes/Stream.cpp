@@ -1,3 +1,4 @@
+#include "stream/eating/EatingTable.h"
 #include "stream/overlay/DonationPopup.h"
 #include "stream/overlay/MukbangScreen.h"
 #include "stream/overlay/StreamScreen.h"
@@ -38,6 +39,7 @@ void ScreenChanges::SpawnMukbangScreen(MukbangInMode mode, const Action& action,
             return;
         Ui().mukbangInMode = mode;
         Ui().mukbangScr->Show(mode);
+        Eating().SpawnFoodOnTable();
         Ui().character.StopLoopWaveAnim();
         // Those who release the other screens start the stream themselves, when the flash has ended.
         if (!needReleaseAll)
