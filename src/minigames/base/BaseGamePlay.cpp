@@ -12,6 +12,7 @@
 #include "minigames/base/OptionBar.h"
 #include "minigames/hud/CompleteScreen.h"
 #include "minigames/hud/GameScreen.h"
+#include "stream/eating/EatingTable.h"
 #include "ui/flow/UIManager.h"
 #include "ui/guides/TapGuide.h"
 #include "ui/spawner/UISpawner.h"
@@ -224,6 +225,7 @@ void BaseGamePlay::Finish(bool includeAnim, int extraFrameEnds)
 void BaseGamePlay::FinishMaskedDish(bool includeAnim, int extraFrameEnds)
 {
     Finish(includeAnim, extraFrameEnds);
+    Eating().SetUseMaskFoodInfos(_myData->gameplayName, FinishedDishPicture(_myData->gameplayName), _lstOptionChosenId);
 }
 
 void BaseGamePlay::OnClickItem(BaseGameplayOptionItem& item)

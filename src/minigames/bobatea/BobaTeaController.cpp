@@ -10,6 +10,8 @@
 #include "engine/render/Particles.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/base/Rotater.h"
+#include "stream/eating/BobaTeaFood.h"
+#include "stream/eating/EatingTable.h"
 #include "ui/flow/UIManager.h"
 #include "ui/guides/RotatingGuide.h"
 
@@ -128,6 +130,7 @@ void BobaTeaController::BeginStep()
 {
     _rotater->SetNodeActive(false);
     if (IsPastLastStep()) {
+        HandOver();
         CaptureWholeCup();
     } else if (Step() == Shake) {
         BeginShake();
@@ -329,6 +332,30 @@ void BobaTeaController::SetIceGravity(float gravityScale)
 {
     for (const Ref<Node>& cube : _ices->Children())
         cube->Get<Body>()->gravityScale = gravityScale;
+}
+
+void BobaTeaController::HandOver() const
+{
+    Eating().SpawnBobaTeaFood();
+    BobaTeaFood& food = *Eating().bobaTeaFood;
+    food.cupId = _cupId;
+
+    const std::pair<Ref<SpriteRenderer>, Ref<SpriteRenderer>> layers[] = {
+        {food.backCup, _backCup},       {food.bubble, _bubble},       {food.cupCollider, _cupCollider},
+        {food.topping, _topping},       {food.backCover, _backCover}, {food.straw, _straw},
+        {food.frontCover, _frontCover}, {food.frontCup, _frontCup},   {food.finalTea, _finalTea}};
+    for (const auto& [copy, own] : layers)
+        EatingTable::CopySpriteAndPos(*copy, *own);
+    food.finalTea->SetColor(_finalTea->GetColor());
+
+    for (int i = 0; i < _ices->ChildCount(); ++i) {
+        const Node& own = _ices->Child(i);
+        Node& copy = food.ices->Child(i);
+        copy.SetPosition(own.Position());
+        copy.SetRotation(own.Rotation());
+        copy.Child(0).Get<SpriteRenderer>()->SetSprite(own.Child(0).Get<SpriteRenderer>()->GetSprite());
+    }
+    food.Create();
 }
 
 void BobaTeaController::CaptureWholeCup()
