@@ -19,13 +19,18 @@ void Rotater::Show(Ref<Node> target, Vec2 pivot)
 {
     _target = std::move(target);
     _pivot = pivot;
-    _isRotationOver = false;
+    _sideOut = 0;
     SetNodeActive(true);
+}
+
+float Rotater::Swing() const
+{
+    return SignedDegrees(_target->Rotation() - restAngle);
 }
 
 void Rotater::OnPress(const PointerEvent&)
 {
-    _startSwing = SignedDegrees(_target->Rotation() - restAngle);
+    _startSwing = Swing();
 }
 
 void Rotater::OnDrag(const PointerEvent& event)
@@ -39,10 +44,13 @@ void Rotater::OnDrag(const PointerEvent& event)
     const float swing = std::clamp(_startSwing + turn, -maxSwing, maxSwing);
     _target->SetRotation(restAngle + swing);
 
-    if (std::abs(swing) <= SWING_BACK_DEGREES)
-        _isRotationOver = false;
-    else if (std::abs(swing) > SWING_OUT_DEGREES && !std::exchange(_isRotationOver, true))
+    // A brisk shake may cross the middle between two frames.
+    if (swing * static_cast<float>(_sideOut) <= SWING_BACK_DEGREES)
+        _sideOut = 0;
+    if (_sideOut == 0 && std::abs(swing) > SWING_OUT_DEGREES) {
+        _sideOut = swing > 0 ? 1 : -1;
         swung.Emit();
+    }
 }
 
 void Rotater::Describe(Fields& fields)

@@ -19,6 +19,8 @@ public:
     // Activates the surface. The finger's angle is measured around `pivot`, a world point.
     void Show(Ref<Node> target, Vec2 pivot);
     Vec2 Pivot() const { return _pivot; }
+    // How far the target is turned from rest, in degrees.
+    float Swing() const;
 
     void OnPress(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -30,7 +32,8 @@ private:
     Ref<Node> _target;
     Vec2 _pivot{0};
     float _startSwing = 0;
-    bool _isRotationOver = false;
+    // The side of the last swing, -1 or 1, until it has come back.
+    int _sideOut = 0;
 };
 
 } // namespace GamePlay

@@ -28,7 +28,8 @@ void UseTool(Bot& bot, TapTool& tool)
 void Rock(Bot& bot, Rotater& rotater)
 {
     const Vec2 middle = rotater.Pivot() + REACH;
-    bot.Press(middle);
+    // Taking hold where it hangs now.
+    bot.Press(rotater.Pivot() + Affine::From(Vec2(0), rotater.Swing()).Vector(REACH));
     for (const Vec2 to : {middle + SWING, middle - SWING, middle})
         bot.Slide(to);
     bot.Release();
