@@ -2,6 +2,7 @@
 
 #include "core/data/DataBaseManager.h"
 #include "engine/content/Fields.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Box.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -14,10 +15,23 @@ namespace CoreUI {
 namespace {
 
 constexpr float FOOD_SCALE = 1.3f;
+constexpr int SOLID_ALPHA = 200;
+// Any lower and the cake stand would reach the buttons.
+constexpr float LOWEST_TABLE_Y = -540;
 
 bool HasAnotherDish()
 {
     return Db().progress.numberTimesMakeFoodComplete < std::ssize(Db().progress.listGpNameInThisPlayTime);
+}
+
+// Where the dish ends in its picture, from -0.5 at the bottom edge to 0.5 at the top.
+float FootOf(const Picture& picture)
+{
+    for (int y = picture.Height() - 1; y >= 0; --y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (picture.At(x, y).a > SOLID_ALPHA)
+                return 0.5f - static_cast<float>(y) / picture.Size().y;
+    return -0.5f;
 }
 
 void SetPulsing(const Button& button, bool isPulsing)
@@ -41,6 +55,7 @@ void CompleteScreen::Show()
         button->SetNodeActive(false);
     }
     SetNodeActive(true);
+    RaiseTable();
     FoodMovingUpDown();
 }
 
@@ -56,13 +71,22 @@ void CompleteScreen::ShowBtnAnim()
 void CompleteScreen::Describe(Fields& fields)
 {
     fields("btnGo", _btnGo)("btnLiveStream", _btnLiveStream)("foodImg", _foodImg)("foodIconInBtnGo", _foodIconInBtnGo);
-    fields("upTf", _upTf)("downTf", _downTf)("timeMove", _timeMove);
+    fields("table", _table)("upTf", _upTf)("downTf", _downTf)("timeMove", _timeMove);
 }
 
 void CompleteScreen::OnCreate()
 {
     _btnGo->clicked.Connect(this, &CompleteScreen::OnClickBtnGo);
     _btnLiveStream->clicked.Connect(this, &CompleteScreen::OnClickBtnLiveStream);
+}
+
+void CompleteScreen::RaiseTable()
+{
+    if (!Ui().photos.exportTex)
+        return;
+    const Box& food = _foodImg->GetBox();
+    const float foot = FootOf(Ui().photos.exportTex->GetPicture()) * food.Size().y * food.Scale().y;
+    _table->SetAnchoredPosition({0, std::max(_downTf.y + foot, LOWEST_TABLE_Y)});
 }
 
 void CompleteScreen::FoodMovingUpDown()

@@ -18,6 +18,7 @@ public:
 
 private:
     void OnCreate() override;
+    void RaiseTable();
     void FoodMovingUpDown();
     static Routine PopIn(Ref<Button> button);
 
@@ -26,6 +27,7 @@ private:
 
     Ref<Button> _btnGo, _btnLiveStream;
     Ref<Image> _foodImg, _foodIconInBtnGo;
+    Ref<Box> _table;
     Vec2 _upTf{0}, _downTf{0};
     float _timeMove = 1;
 };

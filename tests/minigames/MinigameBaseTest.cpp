@@ -1,0 +1,133 @@
+#include "engine/render/Sprite.h"
+#include "engine/widgets/Slider.h"
+#include "minigames/base/OptionBar.h"
+#include "minigames/hud/CompleteScreen.h"
+#include "minigames/hud/GameScreen.h"
+#include "support/CookingTest.h"
+
+using namespace GamePlay;
+using testing::ElementsAre;
+
+namespace {
+
+class MinigameBaseTest : public CookingTest {
+protected:
+    static OptionBar& Bar() { return *Minigame().GetNode().GetInChildren<OptionBar>(); }
+
+    // The table indices of the buttons on offer, or of those on which a badge shows.
+    static std::vector<int> Offered(std::string_view badge = "icon")
+    {
+        std::vector<int> indices;
+        for (const auto& item : Bar().items)
+            if (item->GetNode().Find(badge)->IsActiveInTree())
+                indices.push_back(item->Option().index);
+        return indices;
+    }
+};
+
+TEST_F(MinigameBaseTest, TheBarListsFreeOptionsFirstMarksTheRequestAndStartsAfreshEachTime)
+{
+    StartCooking({Dish::BobaTea});
+    Pick(8);
+    std::vector<GameplayOptionData> options = Ui().gameplayData->steps[0].options;
+    options.resize(4);
+    options[0].cost = options[2].cost = 100;
+    options[1].miniThumbnail = options[0].thumbnail;
+
+    Bar().SetItemData(1, options, options[2]);
+    StepSeconds(0.5f);
+    EXPECT_THAT(Offered(), ElementsAre(1, 3, 0, 2));
+    EXPECT_THAT(Offered("likeGO"), ElementsAre(2));
+    EXPECT_THAT(Offered("miniIcon"), ElementsAre(1));
+    EXPECT_TRUE(HasTarget("option1"));
+
+    Bar().SetItemData(1, std::vector(30, options[0]), {});
+    EXPECT_EQ(Offered().size(), Bar().items.size());
+    EXPECT_THAT(Offered("likeGO"), ElementsAre());
+    EXPECT_THAT(Offered("miniIcon"), ElementsAre());
+}
+
+TEST_F(MinigameBaseTest, OnlyTheConfirmedPickOfAStepCounts)
+{
+    StartCooking({Dish::BobaTea});
+    Db().requests.ReceiveDonatedMission(Ui().gameplayData->steps[1].options[1]);
+    Choose(1);
+
+    Pick(2);
+    Until("confirmBtn");
+    Pick(2);
+    EXPECT_TRUE(HasTarget("confirmBtn")) << "picking the same again does nothing";
+    Pick(3);
+    EXPECT_FALSE(HasTarget("confirmBtn"));
+    Confirm();
+    EXPECT_FALSE(Db().requests.CheckIsDoneDonatedMission());
+    ASSERT_EQ(Minigame().ChosenOptions().size(), 2u);
+    EXPECT_EQ(Minigame().ChosenOptions()[1].index, 2);
+
+    Db().requests.ReceiveDonatedMission(Ui().gameplayData->steps[2].options[1]);
+    Choose(2);
+    EXPECT_TRUE(Db().requests.CheckIsDoneDonatedMission());
+}
+
+TEST_F(MinigameBaseTest, ALateConfirmOrAButtonOfTheLastStepDoesNothing)
+{
+    StartCooking({Dish::BobaTea});
+    Choose(1);
+    // Each ice pick starts a wait of its own, and the first must not speak for the second.
+    Pick(1);
+    Pick(2);
+    StepSeconds(0.4f);
+    EXPECT_FALSE(HasTarget("confirmBtn"));
+    Confirm();
+    StepSeconds(1);
+    EXPECT_FALSE(HasTarget("confirmBtn"));
+
+    Bot(*this).PlayOn([] { return Minigame().Step() == 7; });
+    Tap("option2");
+    Tap("option3");
+    EXPECT_FALSE(Minigame().SelectedItem());
+    StepSeconds(2);
+    EXPECT_FALSE(HasTarget("confirmBtn"));
+}
+
+TEST_F(MinigameBaseTest, ProgressFollowsTheSteps)
+{
+    StartCooking({Dish::BobaTea});
+    Choose(1);
+    Choose(1);
+    StepSeconds(1);
+    const Node& screen = Ui().gameScr->GetNode();
+    EXPECT_FLOAT_EQ(screen.GetInChildren<Slider>()->Value(), 0.25f);
+    for (const char* look : {"step2/passed", "step3/current", "step8/next"})
+        EXPECT_TRUE(screen.Find(look)->IsActiveInTree()) << look;
+    EXPECT_FALSE(screen.Find("step3/next")->IsActiveInTree());
+
+    Tap("btnRequest");
+    Until("DonationPopup");
+}
+
+TEST_F(MinigameBaseTest, TheCompletionScreenOffersGoUntilTheLastDishAndThenLive)
+{
+    StartCooking({Dish::BobaTea, Dish::BobaTea});
+    Bot bot(*this);
+    bot.PlayOn("CompleteScreen");
+    EXPECT_EQ(Db().progress.numberTimesMakeFoodComplete, 1);
+    EXPECT_FALSE(IsActive("GameScreen"));
+    Until([] { return !BaseGamePlay::Running(); });
+    EXPECT_FALSE(Ui().anim);
+    StepSeconds(0.9f);
+    EXPECT_FALSE(HasTarget("btnGo")) << "it is still popping in";
+    Until("btnGo");
+    EXPECT_FALSE(HasTarget("btnLiveStream"));
+
+    Ui().photos.exportTex = nullptr;
+    EXPECT_EQ(FinishedDishPicture(Dish::BobaTea)->Path(), "DefaultFood/BobaTea");
+
+    bot.PlayOn("btnLiveStream");
+    EXPECT_EQ(Db().progress.numberTimesMakeFoodComplete, 2);
+    EXPECT_FALSE(HasTarget("btnGo"));
+    bot.PlayOn("MukbangScreen");
+    EXPECT_FALSE(IsActive("CompleteScreen"));
+}
+
+} // namespace

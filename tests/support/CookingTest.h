@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/data/DataBaseManager.h"
+#include "minigames/base/BaseGamePlay.h"
+#include "pilot/bot/Bot.h"
+#include "support/GameTest.h"
+#include "ui/flow/UIManager.h"
+
+// Goes from home straight into the kitchen, and works the option bar.
+class CookingTest : public GameTest {
+protected:
+    using Dish = DataCore::GameplayName;
+
+    // Starts the first of the play's dishes, and waits for the flash to end.
+    void StartCooking(std::vector<Dish> dishes)
+    {
+        Bot(*this).GoHome();
+        Ui().gameplayData = LoadGameplayData(dishes.front());
+        Db().progress.listGpNameInThisPlayTime = std::move(dishes);
+        Db().progress.numberTimesMakeFoodComplete = 0;
+        Ui().screens.SpawnGameplay();
+        Until("GameScreen");
+        StepSeconds(1);
+    }
+
+    static GamePlay::BaseGamePlay& Minigame() { return *GamePlay::BaseGamePlay::Running(); }
+
+    // Options count from 1, and the bar is scrolled to those out of sight.
+    void Pick(int option)
+    {
+        const std::string name = "option" + std::to_string(option);
+        StepSeconds(0.4f);
+        for (int tries = 0; tries < 10 && !HasTarget(name); ++tries) {
+            const Vec2 from = Bot::Pixel(Minigame().GetNode().Find("itemsRect")->WorldPosition());
+            Drag(from, from - Vec2(60));
+            StepSeconds(1);
+        }
+        Tap(name);
+    }
+
+    void Confirm()
+    {
+        Until("confirmBtn");
+        Tap("confirmBtn");
+    }
+
+    void Choose(int option)
+    {
+        Pick(option);
+        Confirm();
+    }
+};
