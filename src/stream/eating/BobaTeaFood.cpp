@@ -38,9 +38,6 @@ void BobaTeaFood::Create()
     if (cupId >= 1 && cupId <= std::ssize(MASK_TRAVELS))
         _maxDistanceMaskMove = MASK_TRAVELS[cupId - 1];
 
-    if (cupId >= 1 && cupId <= std::ssize(_shadowHeights))
-        _shadow->SetPosition({0, _shadowHeights[cupId - 1]});
-
     const bool high = cupId == CUP_WITH_HIGH_STRAW;
     _thisCollider2D->offset = {0, high ? HIGH_BOX_CENTER : BOX_CENTER};
     _thisCollider2D->size = Vec2(BOX_WIDTH, high ? HIGH_BOX_HEIGHT : BOX_HEIGHT);
@@ -147,7 +144,7 @@ void BobaTeaFood::Describe(Fields& fields)
     fields("thisCollider2D", _thisCollider2D)("initLocalPos", _initLocalPos);
     fields("distanceMovedUpPos", _distanceMovedUpPos)("timeShowMovedTea", _timeShowMovedTea);
     fields("smoothTime", _follower.smoothTime)("maxTimeDrinking", _maxTimeDrinking);
-    fields("maxDistanceMaskMove", _maxDistanceMaskMove)("shadowHeights", _shadowHeights);
+    fields("maxDistanceMaskMove", _maxDistanceMaskMove);
 }
 
 } // namespace GamePlay

@@ -47,8 +47,6 @@ private:
     Ref<SpriteMask> _teaMask;
     Ref<BoxCollider> _thisCollider2D;
     Ref<Node> _shadow;
-    // By cup: some are shorter.
-    std::vector<float> _shadowHeights;
     Vec2 _initLocalPos{0};
     Vec2 _distanceMovedUpPos{0};
     float _timeShowMovedTea = 0.1f;
