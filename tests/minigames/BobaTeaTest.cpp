@@ -69,7 +69,7 @@ TEST_F(BobaTeaTest, PickingAnotherTeaPoursAgainFromEmpty)
     CookUpTo(BobaTeaController::Tea);
     Pick(1);
     StepSeconds(1.2f);
-    EXPECT_THAT(Sounds(), testing::Contains("Pour"));
+    EXPECT_THAT(Sounds(), testing::Contains("Sounds/Pour"));
     Pick(2);
     EXPECT_EQ(Part("teaMask").Position().y, -7.5f);
     EXPECT_EQ(Layer("tea").GetColor(), Ui().gameplayData->steps[3].options[1].baseColor);
