@@ -86,6 +86,9 @@ void BobaTeaFood::OnClickedDownEvent()
     GamePlayFood::OnClickedDownEvent();
     ChangeLayerOfTeaOnClick(true);
     _follower.velocity = {0, 0};
+    // A straw that already stood near the mouth has to be met anew.
+    _thisCollider2D->SetEnabled(false);
+    _thisCollider2D->SetEnabled(true);
     PopAt(_initLocalPos + _distanceMovedUpPos).OnComplete(this, [this] { _canMove = true; });
 }
 

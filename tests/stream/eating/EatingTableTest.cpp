@@ -119,8 +119,8 @@ TEST_F(EatingTableTest, ADonationComesFromTheFirstBandThatHoldsTheDraw)
 {
     Until("DataBaseManager");
     const auto useBands = [](std::vector<DonatedMoneyPercent> bands) {
-        Db().donatedMoneyInDinMukData = std::make_shared<DonatedMoneyInDiningMukbagnData>(
-            DonatedMoneyInDiningMukbagnData{std::move(bands)});
+        Db().donatedMoneyInDinMukData =
+            std::make_shared<DonatedMoneyInDiningMukbagnData>(DonatedMoneyInDiningMukbagnData{std::move(bands)});
     };
     useBands({{100, 200, 9, 9}, {0, 100, 0.5f, 10}, {0, 100, 9, 9}});
     EXPECT_EQ(EatingTable::GetDonatedMoneyInDiningMukbang(0), 10);
