@@ -266,14 +266,15 @@ void Skeleton::Describe(Fields& fields)
 {
     Tinted::Describe(fields);
     fields("data", _data)("skin", _initialSkin)("animation", _initialAnimation)("loop", _initialLoop);
-    fields("timeScale", _timeScale);
+    fields("timeScale", _timeScale)("realTime", _realTime);
 }
 
 void Skeleton::OnAnimate()
 {
     if (!_data)
         return;
-    const auto notices = GetState().ChangeTracks().Advance(Time::Delta() * std::max(0.0f, _timeScale));
+    const float delta = _realTime ? Time::RealDelta() : Time::Delta();
+    const auto notices = GetState().ChangeTracks().Advance(delta * std::max(0.0f, _timeScale));
 
     // The notices point into the rig, which a listener may swap.
     const Asset<SkeletonData> held = _data;

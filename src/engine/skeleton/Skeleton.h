@@ -60,7 +60,7 @@ public:
     Signal<const std::string&> eventRaised;
 
     void Draw(Painter& painter) override;
-    // Adds `data`, `skin`, `animation` (on track 0), `loop`, `timeScale`.
+    // Adds `data`, `skin`, `animation` (on track 0), `loop`, `timeScale`, `realTime`.
     void Describe(Fields& fields) override;
 
 protected:
@@ -77,5 +77,6 @@ private:
     std::string _initialAnimation;
     bool _initialLoop = true;
     float _timeScale = 1;
+    bool _realTime = false;
     mutable std::shared_ptr<State> _state;
 };

@@ -10,6 +10,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
+#include "sdk/GameHooks.h"
 #include "sdk/KS_Data.h"
 #include "ui/effects/RewardEffectController.h"
 #include "ui/flow/TransitionUiScreen.h"
@@ -106,6 +107,9 @@ void UIManager::OnCreate()
 
     rewards.Connect();
     _loading->hiding.Connect(&screens, &ScreenChanges::ShowHomeAfterLoading);
+    KestovaSDK::Hooks().hideLoading.Connect(this, &UIManager::HideLoadingImmediately);
+    KestovaSDK::Hooks().showNotification.Connect(
+        this, [this](const std::string& text, float seconds) { toast.ShowNotification(text, seconds); });
 }
 
 void UIManager::OnFirstFrame()
