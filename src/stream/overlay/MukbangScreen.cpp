@@ -18,6 +18,8 @@
 #include "ui/widgets/MoneyUIController.h"
 #include "ui/widgets/PlayerProfile.h"
 
+#include <cmath>
+
 namespace CoreUI {
 
 namespace {
@@ -205,16 +207,22 @@ void MukbangScreen::ActiveVfx(bool isActive)
 
 Routine MukbangScreen::ShowViewersComments()
 {
-    const bool isMain = Ui().mukbangInMode == MukbangInMode::MainGamePlay;
-    const int cap = isMain ? _maxNumberOfCommentsCanShow : _maxNumberOfCommentsCanShowInMinimMart;
     for (int count = 0; count < _maxNumberOfComments; ++count) {
         if (!_comments->IsEmpty()) {
-            _comments->MakeRoom(cap);
+            _comments->MakeRoom(CommentCap());
             co_await Wait::Seconds(MAKE_ROOM_TIME);
         }
         ShowNextComment();
         co_await Wait::Seconds(Random::Float(_minTimeWaitComment, _maxTimeWaitComment));
     }
+}
+
+int MukbangScreen::CommentCap() const
+{
+    if (Ui().mukbangInMode != MukbangInMode::MainGamePlay)
+        return _maxNumberOfCommentsCanShowInMinimMart;
+    // The taller the screen, the more room there is under the foods.
+    return static_cast<int>(std::lround(static_cast<float>(_maxNumberOfCommentsCanShow) * Ui().ScaleUiValue()));
 }
 
 void MukbangScreen::ShowNextComment()

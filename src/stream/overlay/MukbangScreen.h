@@ -58,6 +58,7 @@ private:
     void ActiveVfx(bool isActive);
 
     Routine ShowViewersComments();
+    int CommentCap() const;
     void ShowNextComment();
     void ShowDonateComment(int donatedMoney);
 
