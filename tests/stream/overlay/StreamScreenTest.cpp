@@ -1,8 +1,8 @@
 #include "stream/overlay/StreamScreen.h"
 
 #include "StreamTest.h"
-#include "engine/render/Particles.h"
 #include "core/character/SkeletonAnimController.h"
+#include "engine/render/Particles.h"
 #include "stream/overlay/DonationPopup.h"
 
 #include <set>
