@@ -86,7 +86,9 @@ Path Lettering(const std::string& text, double size, const std::string& anchor)
 
     static std::mutex fontMutex;
     const std::scoped_lock lock(fontMutex);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    // Cairo drops the letters that lie far outside its surface.
+    constexpr int LONGEST_LINE = 32000;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, LONGEST_LINE, 1);
     cairo_t* cairo = cairo_create(surface);
     cairo_select_font_face(cairo, "Quicksand", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cairo, FONT_SIZE);
