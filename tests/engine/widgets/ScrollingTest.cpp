@@ -157,4 +157,32 @@ TEST_F(RecyclingListTest, KeepsOnlyTheCellsInViewOnEitherAxis)
     }
 }
 
+TEST_F(RecyclingListTest, AHugeListScrollsExactlyWithoutMeasuringEveryCell)
+{
+    Registry::Add<CountingCell>();
+    Show("- { name: list, size: 600, RecyclingList: {}, ScrollView: { vertical: true, inertia: false },"
+         " children: [{ name: content }] }");
+    const Ref<RecyclingList> list = Get<RecyclingList>("list");
+    const Ref<Rows> rows = canvas->Add<Rows>();
+    rows->count = 1'000'000'000;
+    list->SetSource(rows.Get());
+    list->Reload();
+
+    // Far enough, both ways, to leave the stretch that was measured first. Two cells are 300 long.
+    constexpr int START = 900'000'000;
+    list->JumpTo(START);
+    int expected = START;
+    for (const int cells : {20, -20}) {
+        for (int step = 0; step < 60; ++step) {
+            Box& content = *list->Scroll().content;
+            content.SetAnchoredPosition(content.AnchoredPosition() + Vec2(0, 150 * cells));
+            Step();
+            expected += cells;
+            const Ref<ListCell> top = list->VisibleCells().front();
+            ASSERT_EQ(top->Index(), expected);
+            ASSERT_TRUE(Near(top->GetNode().WorldPosition(), {0, 2.5f}, 0.01f));
+        }
+    }
+}
+
 } // namespace
