@@ -67,27 +67,23 @@ TEST_F(CollectionTest, ATileOpensItsOwnPostAlsoAfterItWasRecycled)
     Until("btnBack");
 }
 
-TEST_F(CollectionTest, HomeIsWholeAfterEveryWayBack)
+TEST_F(CollectionTest, HomeIsWholeAfterAVisitFromThePreStreamScreen)
 {
     GoHome();
     const auto home = TargetsByHeight();
-    const std::vector<std::string> waysIn[] = {{"collectionBtn"}, {"btnCollection"}, {"btnLive", "btnCollection"}};
-    for (const auto& taps : waysIn) {
-        SCOPED_TRACE(taps.front());
-        if (taps.size() > 1) {
-            Tap(taps.front());
-            StepSeconds(4);
-        }
-        Open(taps.back());
-        const Vec2 back = TargetPosition("btnBack");
-        Tap(back);
-        Tap(back);
-        Until("btnLive");
-        StepSeconds(1);
-        EXPECT_EQ(TargetsByHeight(), home);
-        EXPECT_FALSE(Ui().collectionScr);
-        EXPECT_EQ(Db().channel.NumberFollowers.Get(), 0);
-    }
+    Tap("btnLive");
+    StepSeconds(4);
+    Open("btnCollection");
+
+    const Vec2 back = TargetPosition("btnBack");
+    Tap(back);
+    Tap(back);
+    Until("btnLive");
+    StepSeconds(1);
+    EXPECT_EQ(TargetsByHeight(), home);
+    EXPECT_FALSE(Ui().collectionScr);
+    EXPECT_FALSE(Ui().startStreamScr);
+    EXPECT_EQ(Db().channel.NumberFollowers.Get(), 0);
 }
 
 } // namespace

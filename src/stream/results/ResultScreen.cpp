@@ -134,6 +134,7 @@ Routine ResultScreen::MovePhotoToTargetPosition()
     co_await photo.TweenWorldPosition(target, _timeFadeScreen, Ease::InOutSine);
 
     photo.SetActive(false);
+    _screenCg->SetNodeActive(false);
     HandOverToCollection();
 }
 
