@@ -16,6 +16,12 @@ namespace {
 constexpr int PHOTO_SIZE = 1024;
 constexpr int THUMBNAIL_SIZE = PHOTO_SIZE / 3;
 
+// What the photo of a main play takes in on a 9:16 screen: from over the streamer's ears to the foot of the food.
+constexpr float PHOTO_TOP = 7.1f;
+constexpr float PHOTO_BOTTOM = -5.9f;
+constexpr float MAIN_PLAY_OFFSET = 1;
+constexpr float WALL_WIDTH = 14.4f;
+
 std::string PhotoFile(std::string_view folderName, std::string_view prefix, int id)
 {
     const std::string folder = fmt::format("{}/{}", Device::Current().DataFolder(), folderName);
@@ -25,6 +31,15 @@ std::string PhotoFile(std::string_view folderName, std::string_view prefix, int 
     std::string file = fmt::format("{}/{}{}.jpg", folder, prefix, id);
     Log::Info("{}", file);
     return file;
+}
+
+// The streamer and the table are fitted to the screen, each in its own way, so the frame follows both.
+void FrameThePost(Camera& camera)
+{
+    const float top = PHOTO_TOP / Ui().NarrowFit();
+    const float bottom = std::max(PHOTO_BOTTOM / Ui().ScaleUiValue(), top - WALL_WIDTH);
+    camera.halfHeight = (top - bottom) / 2;
+    camera.GetNode().SetPosition({0, (top + bottom) / 2 - MAIN_PLAY_OFFSET});
 }
 
 int NextPost()
@@ -41,6 +56,7 @@ void Photos::Capture()
 
 void Photos::CapturePlayerMukbang(Vec2 cameraOffset)
 {
+    FrameThePost(*screenShotCam);
     Ui().Start(WritePost(screenShotCam->Capture(PHOTO_SIZE, PHOTO_SIZE, cameraOffset), NextPost()));
 }
 
