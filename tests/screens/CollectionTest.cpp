@@ -33,8 +33,14 @@ TEST_F(CollectionTest, OpensAtTheNewestPostsWithRoomForMore)
     struct Case {
         int stored, rows, firstRow;
     };
-    for (const Case& with : {Case{0, 10, 0}, {11, 10, 0}, {12, 10, 1}, {30, 14, 7}, {31, 14, 7}, {5000, 1670, 1663},
-                             {2'000'000'000, 333'337, 333'330}, {-7, 10, 0}}) {
+    for (const Case& with : {Case{0, 10, 0},
+                             {11, 10, 0},
+                             {12, 10, 1},
+                             {30, 14, 7},
+                             {31, 14, 7},
+                             {5000, 1670, 1663},
+                             {2'000'000'000, 333'337, 333'330},
+                             {-7, 10, 0}}) {
         SCOPED_TRACE(with.stored);
         Prefs::SetInt(CONFIG::KEY_NUMBER_POSTS, with.stored);
         GoHome();
