@@ -17,12 +17,15 @@
 #include "screens/settings/OnOffBtnController.h"
 #include "screens/settings/SettingsPopup.h"
 #include "screens/settings/SwitchUIButtonController.h"
+#include "screens/unlock/UnlockScreen.h"
+#include "screens/unlock/UnlockedItem.h"
 
 using namespace CoreUI;
 
 void RegisterScreenComponents()
 {
     Registry::Add<HomeScreen, HomePanel, HackDay>();
+    Registry::Add<UnlockScreen, UnlockedItem>();
     Registry::Add<SettingsPopup, OnOffBtnController, SwitchUIButtonController>();
     Registry::Add<DiningPopup, RatePopup, NoInternetPopup, GalleryPopup>();
     Registry::Add<CollectionScreen, CollectionScroller, CollectionRowItem, PostInCollection>();

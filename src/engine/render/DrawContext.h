@@ -24,7 +24,7 @@ struct DrawContext {
     SortKey sorting;
     // When set, this camera alone draws the subtree, whatever layers it is on.
     const Camera* camera = nullptr;
-    // At 0 the subtree is not visited.
+    // At 0 nothing is drawn, until a scope further down raises it again.
     float alpha = 1;
     // Moves what is drawn within the world, while the nodes stay where they are.
     Affine warp;

@@ -50,11 +50,9 @@ void SceneWalk::Visit(const Node& node, Inherited inherited)
     for (const auto& component : node.Components())
         if (const auto* scope = dynamic_cast<const DrawScope*>(component.get()); scope && scope->IsActive())
             Enter(*scope, inherited);
-    if (inherited.context.alpha <= 0)
-        return;
 
     for (const auto& component : node.Components()) {
-        if (!component->IsActive())
+        if (!component->IsActive() || inherited.context.alpha <= 0)
             continue;
         if (auto* drawable = dynamic_cast<Drawable*>(component.get()))
             _entries.push_back({.inherited = inherited, .node = &node, .drawable = drawable});

@@ -11,10 +11,10 @@ Tween CanvasGroup::TweenAlpha(float to, float seconds, Ease ease)
 
 void CanvasGroup::Apply(DrawContext& context) const
 {
-    context.alpha *= std::clamp(_alpha, 0.f, 1.f);
+    context.alpha = (_ignoresParents ? 1 : context.alpha) * std::clamp(_alpha, 0.f, 1.f);
 }
 
 void CanvasGroup::Describe(Fields& fields)
 {
-    fields("alpha", _alpha)("takesTouches", _takesTouches)("interactable", _interactable);
+    fields("alpha", _alpha)("takesTouches", _takesTouches)("interactable", _interactable)("ignoresParents", _ignoresParents);
 }

@@ -18,6 +18,10 @@ public:
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
 
+    // On, it keeps its own alpha and stays interactable whatever the groups above it do.
+    bool IgnoresParents() const { return _ignoresParents; }
+    void SetIgnoresParents(bool ignores) { _ignoresParents = ignores; }
+
     void Apply(DrawContext& context) const override;
     void Describe(Fields& fields) override;
 
@@ -25,4 +29,5 @@ private:
     float _alpha = 1;
     bool _takesTouches = true;
     bool _interactable = true;
+    bool _ignoresParents = false;
 };

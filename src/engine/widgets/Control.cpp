@@ -6,10 +6,15 @@
 
 bool Control::IsUsable() const
 {
-    for (Ref<Node> node = GetNode(); node; node = node->Parent())
-        if (const Ref<CanvasGroup> group = node->Get<CanvasGroup>();
-            group && group->IsActive() && !group->IsInteractable())
+    for (Ref<Node> node = GetNode(); node; node = node->Parent()) {
+        const Ref<CanvasGroup> group = node->Get<CanvasGroup>();
+        if (!group || !group->IsActive())
+            continue;
+        if (!group->IsInteractable())
             return false;
+        if (group->IgnoresParents())
+            break;
+    }
     return IsActive() && _interactable;
 }
 
