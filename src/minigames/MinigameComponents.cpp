@@ -9,6 +9,8 @@
 #include "minigames/hud/CompleteScreen.h"
 #include "minigames/hud/GamePlayProgressBar.h"
 #include "minigames/hud/GameScreen.h"
+#include "minigames/tanghulu/TanghuluController.h"
+#include "minigames/tanghulu/TanghuluFruit.h"
 
 void RegisterMinigameComponents()
 {
@@ -16,4 +18,5 @@ void RegisterMinigameComponents()
     Registry::Add<OptionBar, BaseGameplayOptionItem, TapTool, Rotater>();
     Registry::Add<GameScreen, GamePlayProgressBar, GamePlayProgressItem, CompleteScreen>();
     Registry::Add<BobaTeaController, BobaTeaIce>();
+    Registry::Add<TanghuluController, TanghuluFruit>();
 }

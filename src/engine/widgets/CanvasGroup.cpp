@@ -16,5 +16,6 @@ void CanvasGroup::Apply(DrawContext& context) const
 
 void CanvasGroup::Describe(Fields& fields)
 {
-    fields("alpha", _alpha)("takesTouches", _takesTouches)("interactable", _interactable)("ignoresParents", _ignoresParents);
+    fields("alpha", _alpha)("takesTouches", _takesTouches)("interactable", _interactable)("ignoresParents",
+                                                                                          _ignoresParents);
 }

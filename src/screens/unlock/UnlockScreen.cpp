@@ -199,8 +199,10 @@ void UnlockScreen::FlyFoods()
         return;
     }
     const Image &left = *_leftFoodImg, &right = *_rightFoodImg;
-    FlightOf(left).MoveUi(left.GetNode(), MakeFlightTarget("LeftEmptyUIObject", left), *_leftControlPointRect, seconds, {});
-    FlightOf(right).MoveUi(right.GetNode(), MakeFlightTarget("RightEmptyUIObject", right), *_rightControlPointRect, seconds, landed);
+    FlightOf(left).MoveUi(left.GetNode(), MakeFlightTarget("LeftEmptyUIObject", left), *_leftControlPointRect, seconds,
+                          {});
+    FlightOf(right).MoveUi(right.GetNode(), MakeFlightTarget("RightEmptyUIObject", right), *_rightControlPointRect,
+                           seconds, landed);
 }
 
 Box& UnlockScreen::MakeFlightTarget(std::string name, const Image& food) const
@@ -219,9 +221,9 @@ void UnlockScreen::ReturnToHome()
         return;
     home->ShowFeaturePopup();
     home->After(HOME_OPENS_AFTER, {home, [home] {
-        home->ActiveAllClickEventInHome(true);
-        home->EnableBtnRubHead(true);
-    }});
+                                       home->ActiveAllClickEventInHome(true);
+                                       home->EnableBtnRubHead(true);
+                                   }});
 }
 
 } // namespace CoreUI
