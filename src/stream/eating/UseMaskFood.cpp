@@ -68,6 +68,7 @@ void MovedUseMaskFood::Create(const UseMaskFoodInfos& infos)
 
 void MovedUseMaskFood::Show(int eatenTimes, GameplayName food)
 {
+    SetTouchable(true);
     if (!_isSpoonful)
         _biteView->UpdateMaskedStatus(eatenTimes);
     MovedFood::Show(eatenTimes, food);
