@@ -31,7 +31,9 @@ void InAppReview::OnReviewInfo(ReviewError error, const ReviewInfo& info)
         _reviewManager->LaunchReview(info, {this, &InAppReview::OnReviewLaunched});
         return;
     }
-    Log::Error("Lỗi khi yêu cầu Review: {}", EnumName(error));
+    // A machine without a store is ordinary, not a fault of the game.
+    Log::Write(error == ReviewError::StoreNotFound ? Log::Level::Warning : Log::Level::Error,
+               fmt::format("Lỗi khi yêu cầu Review: {}", EnumName(error)));
     OpenStorePage();
 }
 

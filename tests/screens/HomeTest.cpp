@@ -122,7 +122,6 @@ TEST_F(HomeTest, DiningIsIntroducedOnceAndOpensWithItsPopup)
 TEST_F(HomeTest, TheRatingIsAskedForOnceAndOnlyAYesGoesToTheStore)
 {
     // A desktop has no review sheet, so the store's page opens in its place.
-    ExpectError("StoreNotFound");
     for (const std::string_view answer : {"btnNo", "btnYes"}) {
         Restart();
         StartFrom(3, {CONFIG::KEY_SHOW_TUT_DINING, CONFIG::KEY_SHOW_TUT_MINIMART});

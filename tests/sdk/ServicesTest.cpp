@@ -206,7 +206,6 @@ TEST_F(Services, FramesRunOnWhileAServerHangs)
 
 TEST_F(Services, AReviewFallsBackToTheStorePageWhenOnline)
 {
-    ExpectError("StoreNotFound");
     Answer("btnAllow");
     for (const bool online : {false, true}) {
         SetNetwork(online);
