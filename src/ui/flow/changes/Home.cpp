@@ -11,8 +11,6 @@ namespace CoreUI {
 
 namespace {
 
-constexpr float HOME_TABLE_Y = -9.2f;
-
 // Behind the loading overlay home waits to be shown by its hand-over.
 void ShowHomeUnlessLoading()
 {
@@ -29,14 +27,14 @@ void ShowHomeUnlessLoading()
 
 void ScreenChanges::SpawnHomeScreen(bool)
 {
-    Ui().stage.ShowTable(HOME_TABLE_Y);
+    Ui().stage.ShowTable(Stage::HOME_TABLE_Y);
     Spawner().Spawn(Ui().homeScr, &ShowHomeUnlessLoading);
 }
 
 void ScreenChanges::SpawnHomeScreenWithTransition(bool, const Action& actionOnStay, const Action& actionOnComplete)
 {
     const auto onStay = [actionOnStay] {
-        Ui().stage.ShowTable(HOME_TABLE_Y);
+        Ui().stage.ShowTable(Stage::HOME_TABLE_Y);
         ShowHomeUnlessLoading();
         actionOnStay();
     };

@@ -1,0 +1,136 @@
+#include "core/character/SkeletonAnimController.h"
+#include "core/data/DataBaseManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "screens/collection/CollectionScreen.h"
+#include "screens/home/HomeScreen.h"
+#include "screens/popups/RatePopup.h"
+#include "screens/settings/SettingsPopup.h"
+#include "support/EngineTest.h"
+#include "support/GameTest.h"
+#include "ui/flow/UIManager.h"
+#include "ui/spawner/UISpawner.h"
+
+#include <filesystem>
+#include <fstream>
+
+using namespace CoreUI;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+class FlowTest : public GameTest {
+protected:
+    void SetUp() override { GoHome(); }
+
+    int calls = 0;
+    Action CountCall()
+    {
+        return {&Ui(), [this] { ++calls; }};
+    }
+};
+
+TEST_F(FlowTest, ASecondRequestJoinsTheLoadAndALoadedThingAnswersAtOnce)
+{
+    Spawner().Spawn(Ui().settingsPop, CountCall());
+    Step();
+    Spawner().Spawn(Ui().settingsPop, CountCall());
+    EXPECT_EQ(calls, 0);
+    Step();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(Scene::FindAll<SettingsPopup>().size(), 1);
+    EXPECT_FALSE(Ui().settingsPop->IsNodeActive());
+
+    Spawner().Spawn(Ui().settingsPop, CountCall());
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(FlowTest, APopupReleasedDuringItsLoadNeverCallsBack)
+{
+    Spawner().Spawn(Ui().ratePop, CountCall());
+    Spawner().Spawn(Ui().settingsPop, {});
+    Step(3);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(Ui().ratePop);
+    EXPECT_TRUE(Ui().settingsPop);
+}
+
+TEST_F(FlowTest, TheScreenAskedForLastSurvivesTheRelease)
+{
+    Spawner().Spawn(Ui().collectionScr, {}, {.setAsLastSibling = false});
+    Step();
+    EXPECT_EQ(Ui().collectionScr->GetNode().SiblingIndex(), 0);
+
+    Spawner().Spawn(Ui().homeScr, {});
+    Spawner().ReleaseAllScreen();
+    EXPECT_FALSE(Ui().collectionScr);
+    EXPECT_TRUE(Spawner().CurrentScreen() == Ui().homeScr->GetNode());
+}
+
+TEST_F(FlowTest, TheStageIsFittedToTheScreen)
+{
+    const struct {
+        int width, height;
+        float table, streamer;
+    } shapes[] = {{540, 1200, 0.8f, 0.8f}, {720, 960, 4.0f / 3, 1}};
+    for (const auto& [width, height, tableScale, streamerScale] : shapes) {
+        Restart({.width = width, .height = height});
+        GoHome();
+        const Node& table = Ui().stage.table->GetNode();
+        const Node& streamer = Ui().characterAnim->GetNode();
+        EXPECT_TRUE(Near(table.Position(), {0, -9.2f * tableScale}));
+        EXPECT_TRUE(Near(table.Scale(), Vec2(tableScale)));
+        EXPECT_TRUE(Near(streamer.Position(), {0, -0.7f * streamerScale}));
+        EXPECT_TRUE(Near(streamer.Scale(), Vec2(streamerScale)));
+    }
+}
+
+TEST_F(FlowTest, DrinkingReportsFromItsSecondLoopUntilReplaced)
+{
+    Ui().character.CharacterPlayDrinkingAnim("Mukbang/Drink_1/Drink_1", CountCall());
+    const int start = Time::Frame();
+    Until([&] { return calls == 1; });
+    const int twoLoops = Time::Frame() - start;
+    Step(twoLoops / 2 + 2);
+    EXPECT_EQ(calls, 2);
+
+    Ui().character.CharacterPlayAnimIdle();
+    Step(twoLoops);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(Ui().character.IsInAnimIdle());
+}
+
+TEST_F(FlowTest, APhotoIsWrittenForTheNextPostOneFileAFrame)
+{
+    Db().channel.NumberPosts.Set(3);
+    Ui().photos.CapturePlayerMukbang({0, 1});
+    Step();
+    EXPECT_EQ(Photos::LoadSpriteByPath(DataFolder() + "/Screenshots/ss_4.jpg")->Size(), Vec2(1024));
+    EXPECT_FALSE(std::filesystem::exists(Photos::GetThumbnailPath(4)));
+    Step();
+    EXPECT_EQ(Photos::LoadSpriteByPath(DataFolder() + "/Thumbnails/screenshot_4.jpg")->Size(), Vec2(341));
+}
+
+TEST_F(FlowTest, APhotoThatCannotBeWrittenOrReadCostsAWarning)
+{
+    std::ofstream(DataFolder() + "/Screenshots") << "a file in the folder's place";
+    Ui().photos.CapturePlayerMukbang({0, 0});
+    Step(2);
+    EXPECT_THAT(Warnings(), Contains(HasSubstr("ss_1.jpg")));
+    EXPECT_FALSE(Photos::LoadSpriteByPath(Photos::GetScreenshotPath(1)));
+    EXPECT_TRUE(Photos::LoadSpriteByPath(Photos::GetThumbnailPath(1)));
+}
+
+TEST_F(FlowTest, ANewToastReplacesTheOldAndKeepsItsOwnTime)
+{
+    Ui().toast.ShowNotification("First", 0.75f);
+    StepSeconds(1.2f);
+    Ui().toast.ShowNotification("Second", 0.75f);
+    StepSeconds(1.2f);
+    EXPECT_THAT(Texts(), Contains("Second"));
+    StepSeconds(0.2f);
+    EXPECT_THAT(Texts(), testing::Not(Contains("Second")));
+}
+
+} // namespace
