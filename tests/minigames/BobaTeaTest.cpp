@@ -1,4 +1,5 @@
 #include "core/sound/SoundManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "minigames/bobatea/BobaTeaController.h"
@@ -20,11 +21,20 @@ protected:
         Bot(*this).PlayOn([step] { return Minigame().Step() == step; });
     }
 
-    // Moves a finger that is down to so many degrees from straight below the shake's pivot.
+    // A point so many degrees from straight below the shake's pivot.
+    static Vec2 AtSwing(float degrees) { return Vec2(0, 4.25f) + Affine::From(Vec2(0), degrees).Vector({0, -5}); }
+
+    // Moves a finger that is down there.
     void SwingTo(float degrees)
     {
-        Move(Bot::Pixel(Vec2(0, 4.25f) + Affine::From(Vec2(0), degrees).Vector({0, -5})));
+        Move(Bot::Pixel(AtSwing(degrees)));
         Step(20);
+    }
+
+    static bool IsShakeSounding()
+    {
+        const Ref<AudioSource> voice = ::Sounds().GetAudioSourceById("Tea_shake");
+        return voice && voice->IsPlaying();
     }
 };
 
@@ -96,7 +106,14 @@ TEST_F(BobaTeaTest, FiveSwingsMixTheTea)
         EXPECT_EQ(shakes(), count) << degrees;
         EXPECT_NEAR(SignedDegrees(Part("gameplay").Rotation()), std::min(degrees, 40.0f), 0.5f);
     }
-    EXPECT_TRUE(::Sounds().CheckPlayingSound("Tea_shake"));
+    EXPECT_TRUE(IsShakeSounding());
+
+    Up();
+    Step();
+    EXPECT_FALSE(IsShakeSounding()) << "a lifted finger pauses the shaking";
+    Bot(*this).Press(AtSwing(-20));
+    SwingTo(-25);
+    EXPECT_TRUE(IsShakeSounding()) << "and the next drag goes on with it";
 
     SwingTo(20);
     SwingTo(-20);
