@@ -68,6 +68,17 @@ TEST_F(FlowTest, TheScreenAskedForLastSurvivesTheRelease)
     EXPECT_TRUE(Spawner().CurrentScreen() == Ui().homeScr->GetNode());
 }
 
+TEST_F(FlowTest, OnlyTheFirstFiveStartsAreCounted)
+{
+    std::vector<int> counts{Prefs::GetInt("open_app_times")};
+    for (int start = 2; start <= 6; ++start) {
+        Restart();
+        Until("UIManager");
+        counts.push_back(Prefs::GetInt("open_app_times"));
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(1, 2, 3, 4, 5, 5));
+}
+
 TEST_F(FlowTest, TheStageIsFittedToTheScreen)
 {
     const struct {

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/content/Fields.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Canvas.h"
@@ -22,6 +23,10 @@ namespace {
 
 constexpr int FRAME_RATE = 60;
 constexpr float VIBRATION_PERIOD = 0.1f;
+
+// Saves count the first few starts of the game, and stop counting after that.
+constexpr const char* KEY_OPEN_APP_TIMES = "open_app_times";
+constexpr int LAST_COUNTED_START = 5;
 
 } // namespace
 
@@ -98,6 +103,8 @@ void UIManager::Describe(Fields& fields)
 void UIManager::OnCreate()
 {
     KSingleton::OnCreate();
+    if (const int starts = Prefs::GetInt(KEY_OPEN_APP_TIMES); starts < LAST_COUNTED_START)
+        Prefs::SetInt(KEY_OPEN_APP_TIMES, starts + 1);
     Device::Current().SetFrameRate(FRAME_RATE);
     MultiScreenUI();
     toast.HideNotification();
