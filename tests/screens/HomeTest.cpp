@@ -1,5 +1,7 @@
+#include "core/character/SkeletonAnimController.h"
 #include "core/data/DataBaseManager.h"
 #include "engine/scene/Box.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
@@ -9,6 +11,8 @@
 #include "screens/popups/RatePopup.h"
 #include "support/GameTest.h"
 #include "ui/flow/UIManager.h"
+
+#include <set>
 
 using namespace CoreUI;
 using testing::Contains;
@@ -49,6 +53,22 @@ protected:
         return names;
     }
 
+    // The streamer's animations and voice lines over the next seconds.
+    std::set<std::string> WatchStreamer(float seconds)
+    {
+        std::set<std::string> seen;
+        for (int frame = 0; frame < seconds * FRAMES_PER_SECOND; ++frame, Step()) {
+            // The greeting's idle stacks on the track above it.
+            for (const int track : {0, 1})
+                if (const Ref<TrackEntry> entry = Ui().characterAnim->GetSkeleton().Current(track))
+                    seen.insert(entry->AnimationName());
+            for (const std::string& sound : Sounds())
+                if (sound.ends_with("/Emotion_1"))
+                    seen.insert("Emotion_1");
+        }
+        return seen;
+    }
+
     void UntilOpen(const Ref<BasePopupController>& popup)
     {
         Until([&] { return !popup->IsScaling(); });
@@ -79,6 +99,17 @@ TEST_F(HomeTest, AFirstStartLoadsThenEntersInStagesAndPointsAtLive)
     EXPECT_EQ(HandFrom("btnLive"), Vec2(172, 0));
     EXPECT_THAT(Sounds(), Contains(testing::HasSubstr("BGM_Home")));
     Until([] { return Part("btnLive").Scale().x > 1.11f; }, 1);
+}
+
+TEST_F(HomeTest, OnlyTheFirstHomeOfAStartIsGreeted)
+{
+    PlayOn("HomeScreen");
+    EXPECT_THAT(WatchStreamer(3), testing::IsSupersetOf({"Home/Start", "Home/Idle", "Emotion_1"}));
+
+    Tap("btnCollection");
+    StepSeconds(1.5f);
+    GoHome();
+    EXPECT_THAT(WatchStreamer(3), testing::ElementsAre("Home/Idle"));
 }
 
 TEST_F(HomeTest, AHeadPatRestsItsButtonAndBringsTheFirstDaysHandBack)
