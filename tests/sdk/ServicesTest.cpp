@@ -146,6 +146,21 @@ TEST_F(Services, EventsReachTheFileInOrder)
     EXPECT_THAT(Events(), ElementsAre("fresh"));
 }
 
+TEST_F(Services, LevelEventsKeepToTheirBounds)
+{
+    Answer("btnAllow");
+    for (const int level : {7, 100, 101, 200, 201}) {
+        Ui().events.PushStartLevelEvent(level);
+        Ui().events.PushWinLevelEvent(level);
+        Ui().events.PushCompletedLevelAttribution(level);
+    }
+    std::vector<std::string> levels = Events();
+    std::erase_if(levels, [](const std::string& name) { return name.find("_level_") == std::string::npos; });
+    EXPECT_THAT(levels,
+                ElementsAre("start_level_007", "win_level_007", "completed_level_7", "start_level_100", "win_level_100",
+                            "completed_level_100", "completed_level_101", "completed_level_200"));
+}
+
 TEST_F(Services, AnUnwritableEventFileCostsOneWarning)
 {
     std::filesystem::create_directory(EventsPath());
