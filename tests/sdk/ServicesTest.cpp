@@ -5,6 +5,7 @@
 #include "sdk/KS_Data.h"
 #include "sdk/MediationManager.h"
 #include "sdk/SDKManager.h"
+#include "sdk/clients/local/ConsentForm.h"
 #include "sdk/clients/local/EventFile.h"
 #include "sdk/clients/local/LocalConsent.h"
 #include "support/GameTest.h"
@@ -204,6 +205,15 @@ TEST_F(Services, BadAnswersLeaveTheCache)
 
     const std::string refused = LoopbackServer("").Url();
     ExpectPlayableOnCache(refused);
+}
+
+// The failed first fetch reports, and so does the copy that follows it; only the first report counts.
+TEST_F(Services, AFailedFetchAsksForConsentOnce)
+{
+    const LoopbackServer server(LoopbackServer::Answer(500, "{}"));
+    StartWith(server.Url());
+    Step(5);
+    EXPECT_EQ(Scene::FindAll<ConsentForm>().size(), 1);
 }
 
 TEST_F(Services, FramesRunOnWhileAServerHangs)
