@@ -9,6 +9,7 @@
 #include "minigames/hud/CompleteScreen.h"
 #include "minigames/hud/GamePlayProgressBar.h"
 #include "minigames/hud/GameScreen.h"
+#include "minigames/spicynoodle/SpicyNoodleController.h"
 #include "minigames/tanghulu/TanghuluController.h"
 #include "minigames/tanghulu/TanghuluFruit.h"
 
@@ -19,4 +20,5 @@ void RegisterMinigameComponents()
     Registry::Add<GameScreen, GamePlayProgressBar, GamePlayProgressItem, CompleteScreen>();
     Registry::Add<BobaTeaController, BobaTeaIce>();
     Registry::Add<TanghuluController, TanghuluFruit>();
+    Registry::Add<SpicyNoodleController>();
 }

@@ -4,6 +4,7 @@
 #include "minigames/bobatea/BobaTeaController.h"
 #include "minigames/hud/CompleteScreen.h"
 #include "minigames/hud/GameScreen.h"
+#include "minigames/spicynoodle/SpicyNoodleController.h"
 #include "minigames/tanghulu/TanghuluController.h"
 #include "ui/flow/UIManager.h"
 #include "ui/spawner/UISpawner.h"
@@ -33,6 +34,7 @@ constexpr Dish Row(GameplayName name, Props props, std::optional<float> tableY =
 constexpr Dish DISHES[] = {
     Row<&LoadedScreens::tanghulu>(GameplayName::Tanghulu, Props::Shared),
     Row<&LoadedScreens::bobaTea>(GameplayName::BobaTea, Props::Shared, -8.0f),
+    Row<&LoadedScreens::spicyNoodle>(GameplayName::SpicyNoodle, Props::None),
 };
 
 void SetUpKitchen(const Dish& dish)
