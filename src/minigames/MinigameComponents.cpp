@@ -6,6 +6,8 @@
 #include "minigames/base/TapTool.h"
 #include "minigames/bobatea/BobaTeaController.h"
 #include "minigames/bobatea/BobaTeaIce.h"
+#include "minigames/burger/BurgerController.h"
+#include "minigames/curry/CurryController.h"
 #include "minigames/hud/CompleteScreen.h"
 #include "minigames/hud/GamePlayProgressBar.h"
 #include "minigames/hud/GameScreen.h"
@@ -21,4 +23,5 @@ void RegisterMinigameComponents()
     Registry::Add<BobaTeaController, BobaTeaIce>();
     Registry::Add<TanghuluController, TanghuluFruit>();
     Registry::Add<SpicyNoodleController>();
+    Registry::Add<BurgerController, CurryController>();
 }

@@ -2,6 +2,8 @@
 #include "core/data/DataBaseManager.h"
 #include "engine/base/Log.h"
 #include "minigames/bobatea/BobaTeaController.h"
+#include "minigames/burger/BurgerController.h"
+#include "minigames/curry/CurryController.h"
 #include "minigames/hud/CompleteScreen.h"
 #include "minigames/hud/GameScreen.h"
 #include "minigames/spicynoodle/SpicyNoodleController.h"
@@ -35,6 +37,8 @@ constexpr Dish DISHES[] = {
     Row<&LoadedScreens::tanghulu>(GameplayName::Tanghulu, Props::Shared),
     Row<&LoadedScreens::bobaTea>(GameplayName::BobaTea, Props::Shared, -8.0f),
     Row<&LoadedScreens::spicyNoodle>(GameplayName::SpicyNoodle, Props::None),
+    Row<&LoadedScreens::burger>(GameplayName::Burger, Props::Shared, -8.5f),
+    Row<&LoadedScreens::curry>(GameplayName::Curry, Props::Shared, -8.5f),
 };
 
 void SetUpKitchen(const Dish& dish)
