@@ -86,4 +86,11 @@ TEST_F(BurgerTest, AnotherMeltingLayerReplacesTheLastAndDropsAfresh)
     EXPECT_EQ(Minigame().ChosenOptions().back().index, 2);
 }
 
+TEST_F(BurgerTest, IsStackedByTheBotAndEatenAtTheTable)
+{
+    StartCooking({Dish::Burger, Dish::BobaTea});
+    PlayOn("MukbangScreen");
+    PlayOn("HomeScreen");
+}
+
 } // namespace

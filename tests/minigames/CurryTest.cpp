@@ -103,4 +103,11 @@ TEST_F(CurryTest, AnotherSauceIsLadledAfreshOverTheSameRice)
     Confirm();
 }
 
+TEST_F(CurryTest, IsCookedThroughByTheBotAndEatenAtTheTable)
+{
+    StartCooking({Dish::Curry, Dish::BobaTea});
+    PlayOn("MukbangScreen");
+    PlayOn("HomeScreen");
+}
+
 } // namespace
