@@ -44,7 +44,10 @@ TEST_P(EveryBurgerOption, StacksFromThePlateUpAndIsHandedOverWhole)
 
     const UseMaskFoodInfos& served = Eating().useMaskFoodInfos.value();
     EXPECT_EQ(served.food, Dish::Burger);
-    EXPECT_EQ(served.outlineColor, Db().useMaskData->useMasksInfos[0].spoonsInfos[option - 1].outlineColor);
+    const auto& dishes = Db().useMaskData->useMasksInfos;
+    const auto burger = std::ranges::find(dishes, Dish::Burger, &UseMaskInfos::food);
+    ASSERT_NE(burger, dishes.end());
+    EXPECT_EQ(served.outlineColor, burger->spoonsInfos[option - 1].outlineColor);
     std::vector<std::pair<int, int>> chosen, expected;
     for (const OptionChosenData& pick : Minigame().ChosenOptions())
         chosen.emplace_back(pick.step, pick.index);
