@@ -2,6 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "stream/eating/BobaTeaFood.h"
+#include "stream/eating/DinningFood.h"
 #include "stream/eating/EatingTable.h"
 #include "stream/eating/FoodDriver.h"
 #include "stream/eating/OuterMouth.h"
@@ -16,4 +17,5 @@ void RegisterEatingComponents()
     Registry::Add<TanghuluFood, ClickedTanghuluFood, MovedTanghuluFood>();
     Registry::Add<UseMaskFood, ClickedUseMaskFood, MovedUseMaskFood>();
     Registry::Add<MukbangGamePlay, NewMouth, AroundNewMouth>();
+    Registry::Add<DinningFood, DinningMukbangGamePlay, Mouth, AroundMouth>();
 }

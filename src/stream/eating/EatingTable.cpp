@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/content/Fields.h"
-#include "stream/eating/GamePlayFood.h"
+#include "stream/eating/DinningFood.h"
 #include "stream/overlay/MukbangScreen.h"
 #include "stream/results/WinScreen.h"
 #include "ui/flow/UIManager.h"
@@ -20,6 +20,8 @@ namespace {
 // Seconds after the last food.
 constexpr float STREAM_STOPS = 3;
 constexpr float RESULT_COMES = 4.5f;
+// After the main table's last food, the offer of the expensive one ends.
+constexpr float OFFER_ENDS = 0.75f;
 
 template <typename T>
 bool Contains(const std::vector<T>& list, const T& value)
@@ -56,10 +58,13 @@ Ref<Node> EatingTable::GetCurrentFoodToShowTut() const
     return {};
 }
 
-void EatingTable::AddFoodOnTable(const Ref<Node>& foodObj)
+bool EatingTable::AddFoodOnTable(const Ref<Node>& foodObj)
 {
-    if (!_hasStopped && !Contains(_listFoodOnTable, foodObj))
+    if (_hasStopped)
+        return false;
+    if (!Contains(_listFoodOnTable, foodObj))
         _listFoodOnTable.push_back(foodObj);
+    return true;
 }
 
 void EatingTable::AddCompletelyEatenFoodIntoList(const Ref<Node>& foodObj)
@@ -84,6 +89,8 @@ void EatingTable::ClearFoodOnTable()
         if (food)
             food->Destroy();
     _listFoodCompletelyEaten.clear();
+    if (const Ref<DinningFood> food = std::exchange(expensiveFood, {}))
+        food->GetNode().Destroy();
 }
 
 void EatingTable::AddCompletelyEatenDiningFoodIntoList(int id)
@@ -133,6 +140,11 @@ void EatingTable::EndStreamIfAllEaten()
 {
     if (_hasStopped || !HasEatenAll())
         return;
+    if (!IsDining())
+        After(OFFER_ENDS, {this, [this] {
+                               if (expensiveFood)
+                                   expensiveFood->BlockBtnClaimByAds();
+                           }});
     // There is only ever one ending, counted from the very last food.
     _ending.Stop();
     _ending = Start(EndStream());

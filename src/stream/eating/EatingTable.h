@@ -10,6 +10,7 @@ class SpriteRenderer;
 namespace GamePlay {
 
 class BobaTeaFood;
+class DinningFood;
 class GamePlayFood;
 
 // The table in front of the streamer: it takes dishes from the kitchen, lays them, and ends the stream
@@ -25,6 +26,8 @@ public:
     std::optional<TanghuluFoodInfos> tanghuluFoodInfos;
     Ref<Node> bobaTea;
     Ref<BobaTeaFood> bobaTeaFood;
+    // The restaurant's dish beside the cooked ones, which only counts once an ad has paid for it.
+    Ref<DinningFood> expensiveFood;
 
     void SetUseMaskFoodInfos(GameplayName food, Asset<Sprite> foodSprite, const std::vector<OptionChosenData>& chosen);
     // A blank, hidden cup for the minigame to copy its own into.
@@ -37,9 +40,9 @@ public:
     Ref<Node> GetCurrentFoodToShowTut() const;
     bool HasEatenAll() const;
 
-    // The main table. A food counts once, and none can join after the stream has stopped.
+    // The main table. A food counts once, and none can join after the stream has stopped: then it says no.
     const std::vector<Ref<Node>>& FoodOnTable() const { return _listFoodOnTable; }
-    void AddFoodOnTable(const Ref<Node>& foodObj);
+    bool AddFoodOnTable(const Ref<Node>& foodObj);
     void AddCompletelyEatenFoodIntoList(const Ref<Node>& foodObj);
     bool CheckHasEatenAllOfFoodInMainGp() const;
     void ClearFoodOnTable();
@@ -51,6 +54,8 @@ public:
     void AddCompletelyEatenDiningFoodIntoList(int id);
     bool CheckHasEatenAllOfDiningFood() const;
     void ClearDinningFoodOnTable();
+    const std::vector<Ref<GamePlayFood>>& DinningFoodInTable() const { return _listDinningFoodInTable; }
+    static std::string DinningFoodPath(int idFood);
 
     // What a viewer gives for a finished dining or minimart food: drawn, or drawn and paid.
     static int GetDonatedMoneyInDiningMukbang(int foodPrice);
@@ -64,6 +69,8 @@ private:
     void SpawnTanghuluFood(const Ref<Node>& place);
     void SpawnUseMaskFood(const Ref<Node>& place);
     void SpawnThreeCups();
+    void SpawnDiningFoodOnTable();
+    void SpawnRandomExpensiveFood();
     void ShowCup(const Ref<Node>& holder);
 
     void EndStreamIfAllEaten();

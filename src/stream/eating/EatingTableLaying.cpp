@@ -2,13 +2,17 @@
 
 #include "core/data/DataBaseManager.h"
 #include "core/data/tables/Lookup.h"
+#include "engine/base/Random.h"
 #include "engine/content/Template.h"
 #include "engine/render/SpriteRenderer.h"
 #include "stream/eating/BobaTeaFood.h"
+#include "stream/eating/DinningFood.h"
 #include "stream/eating/EatingTable.h"
 #include "stream/eating/TanghuluFood.h"
 #include "stream/eating/UseMaskFood.h"
 #include "ui/flow/UIManager.h"
+
+#include <fmt/format.h>
 
 namespace GamePlay {
 
@@ -19,6 +23,11 @@ constexpr float MAIN_TABLE_Y = -8;
 constexpr int CUP_PLACE = 1;
 constexpr Vec2 CUP_POSITION{0, -0.11f};
 constexpr float CUP_SCALE = 0.31f;
+
+// The expensive dishes of the restaurant, one of which lies beside the cooked ones.
+constexpr int FIRST_EXPENSIVE_ID = 9;
+constexpr int LAST_EXPENSIVE_ID = 17;
+constexpr int EXPENSIVE_PLACE = 2;
 
 constexpr float PHOTO_DELAY = 0.5f;
 constexpr Vec2 MAIN_PHOTO_OFFSET{0, 1};
@@ -80,6 +89,8 @@ void EatingTable::SpawnFoodOnTable()
     const bool isMain = Ui().mukbangInMode == MukbangInMode::MainGamePlay;
     if (isMain)
         SpawnGpFoodOnTable();
+    else
+        SpawnDiningFoodOnTable();
     const Vec2 offset = isMain ? MAIN_PHOTO_OFFSET : DINING_PHOTO_OFFSET;
     After(PHOTO_DELAY, {this, [offset] { Ui().photos.CapturePlayerMukbang(offset); }});
 }
@@ -99,6 +110,8 @@ void EatingTable::SpawnGpFoodOnTable()
             else
                 SpawnDish(dish, _foodPlacesPosOnMainGpTable.at(nextPlace++));
         }
+        if (dishes.size() == 2)
+            SpawnRandomExpensiveFood();
     } else if (dishes.front() == GameplayName::BobaTea) {
         SpawnThreeCups();
     } else {
@@ -108,6 +121,30 @@ void EatingTable::SpawnGpFoodOnTable()
 
     // With nothing to eat, no bite would ever end the stream.
     EndStreamIfAllEaten();
+}
+
+void EatingTable::SpawnRandomExpensiveFood()
+{
+    const int id = Random::Int(FIRST_EXPENSIVE_ID, LAST_EXPENSIVE_ID + 1);
+    expensiveFood = Lay<DinningFood>(DinningFoodPath(id), _foodPlacesPosOnMainGpTable.at(EXPENSIVE_PLACE));
+    expensiveFood->Show();
+}
+
+void EatingTable::SpawnDiningFoodOnTable()
+{
+    const std::vector<int>& cart = _listDinningFoodIdInCart;
+    if (cart.empty() || cart.size() != _foodPlacesPosOnDiningTable.size())
+        return;
+    for (int i = 0; i < std::ssize(cart); ++i) {
+        const Ref<DinningFood> food = Lay<DinningFood>(DinningFoodPath(cart[i]), _foodPlacesPosOnDiningTable[i]);
+        food->Show();
+        _listDinningFoodInTable.push_back(food);
+    }
+}
+
+std::string EatingTable::DinningFoodPath(int idFood)
+{
+    return fmt::format("DinningFood/Food_{}", idFood);
 }
 
 void EatingTable::SpawnDish(GameplayName dish, const Ref<Node>& place)

@@ -37,4 +37,10 @@ public:
     MukbangGamePlay() : FoodDriver(CONFIG::MainFoodTag) {}
 };
 
+// The driver of the restaurant's dishes, in dining and beside the cooked ones.
+class DinningMukbangGamePlay : public FoodDriver {
+public:
+    DinningMukbangGamePlay() : FoodDriver(CONFIG::DinningFoodTag) {}
+};
+
 } // namespace GamePlay

@@ -46,4 +46,10 @@ public:
     NewMouth() : InnerMouth(CONFIG::MainFoodTag) {}
 };
 
+// The mouth of the restaurant's dishes.
+class Mouth : public InnerMouth {
+public:
+    Mouth() : InnerMouth(CONFIG::DinningFoodTag) {}
+};
+
 } // namespace GamePlay

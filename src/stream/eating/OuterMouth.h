@@ -29,4 +29,10 @@ public:
     AroundNewMouth() : OuterMouth(CONFIG::MainFoodTag) {}
 };
 
+// The zone around the mouth of the restaurant's dishes.
+class AroundMouth : public OuterMouth {
+public:
+    AroundMouth() : OuterMouth(CONFIG::DinningFoodTag) {}
+};
+
 } // namespace GamePlay

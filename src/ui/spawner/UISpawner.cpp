@@ -39,6 +39,7 @@ void UISpawner::SpawnCharacterAnim(const Action& action)
     const auto bind = [](Node& instance) {
         Ui().characterAnim = instance.Get<SkeletonAnimController>();
         Ui().mainMukbangGamePlay = instance.GetInChildren<MukbangGamePlay>();
+        Ui().dinningMukbangGamePlay = instance.GetInChildren<DinningMukbangGamePlay>();
     };
     Spawn("character", bind, action, {});
 }

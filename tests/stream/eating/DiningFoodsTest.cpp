@@ -1,0 +1,129 @@
+#include "engine/render/SpriteRenderer.h"
+#include "stream/eating/DinningFood.h"
+#include "stream/eating/EatingTest.h"
+#include "stream/overlay/MukbangScreen.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+using namespace GamePlay;
+
+namespace {
+
+constexpr int FOODS = 17;
+constexpr int MONEY_FOR_A_RESULT = 500;
+
+class DiningFoodsTest : public EatingTest {
+protected:
+    void SetRewardGifts(bool on)
+    {
+        const std::string config = DataFolder() + "/remote.json";
+        std::ofstream(config) << nlohmann::json{{CONFIG::SHOW_REWARD_GIFT_IN_GAME, on}};
+        Restart({.remoteConfigUrl = "file://" + config});
+    }
+
+    // From home into a dining stream of a tray's foods, up to the moment when they can be pressed.
+    void GoDining(const std::vector<int>& ids)
+    {
+        Eating().ClearDinningFoodInCart();
+        for (const int id : ids)
+            Eating().AddDinningFoodInCart(id);
+        Ui().homeScr->SetNodeActive(false);
+        Ui().character.SpawnCharacterMukbangAnim(MukbangInMode::Dining);
+        Ui().screens.SpawnMukbangScreen(MukbangInMode::Dining, {}, true,
+                                        [] { Ui().mukbangScr->ShowWhenDoneTransition(MukbangInMode::Dining); });
+        Until([] { return Ui().dinningMukbangGamePlay && Ui().dinningMukbangGamePlay->canReceiveClickEvent; });
+    }
+
+    static DinningFood& Dish(int index) { return *Eating().DinningFoodInTable().at(index).As<DinningFood>(); }
+
+    static Ref<Collider> Carried(const DinningFood& food)
+    {
+        const Ref<Collider> collider = food.GetNode().Find("movedFoodCollider")->Get<Collider>();
+        return collider->IsEnabled() ? collider : Ref<Collider>{};
+    }
+
+    // Lifts a food, holds what is carried of it at the mouth for a while, and puts it down.
+    void FeedOnce(const DinningFood& food, float seconds)
+    {
+        const Ref<Collider> onTable = food.GetNode().Find("foodCollider")->Get<Collider>();
+        Until([&] { return onTable->IsEnabled(); });
+        const Vec2 finger = onTable->WorldBounds().Center();
+        Bot(*this).Press(finger);
+        Until([&] { return static_cast<bool>(Carried(food)); }, 1);
+        const Vec2 tip = Carried(food)->WorldBounds().Center();
+        Slide(Bot::Pixel(Mouth() + finger - tip), 0.2f);
+        StepSeconds(seconds);
+        LetGo();
+        StepSeconds(0.3f);
+    }
+
+    void EatUp(const DinningFood& food)
+    {
+        for (int trip = 0; trip < 12 && !food.IsFinished(); ++trip)
+            FeedOnce(food, 1.5f);
+        EXPECT_TRUE(food.IsFinished()) << "food " << food.IdFood() << " after " << food.AteTimes() << " bites";
+    }
+};
+
+TEST_F(DiningFoodsTest, EveryFoodCanBeEatenToItsEnd)
+{
+    Bot(*this).GoHome();
+    for (int first = 1; first <= FOODS; first += 3) {
+        const std::vector<int> tray{first, std::min(first + 1, FOODS), std::min(first + 2, FOODS)};
+        SCOPED_TRACE(testing::PrintToString(tray));
+        GoDining(tray);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Dish(i).IdFood(), tray[i]);
+            EatUp(Dish(i));
+        }
+        Until("WinScreen", 8);
+        Bot(*this).GoHome();
+    }
+}
+
+// The lowest and the highest that a viewer gives for a food of this price.
+std::pair<int, int> Donations(int price)
+{
+    const auto& bands = Db().donatedMoneyInDinMukData->donatedMoneyPercents;
+    std::pair<int, int> range{INT_MAX, 0};
+    for (const DataCore::DonatedMoneyPercent& band : bands) {
+        const int money = band.money + static_cast<int>(band.multi * static_cast<float>(price));
+        range = {std::min(range.first, money), std::max(range.second, money)};
+    }
+    return range;
+}
+
+class DiningDonationsTest : public DiningFoodsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(DiningDonationsTest, EachFinishedFoodIsPaidOnce)
+{
+    SetRewardGifts(GetParam());
+    Bot(*this).GoHome();
+    const int start = Db().wallet.GetMoney();
+    const std::vector<int> tray{1, 9, 9};
+    GoDining(tray);
+    ASSERT_EQ(Ui().CheckWillShowRewardGiftInGame(), GetParam());
+
+    std::pair<int, int> owed{0, 0};
+    for (int i = 0; i < 3; ++i) {
+        EatUp(Dish(i));
+        const auto [low, high] = Donations(Dish(i).Infos()->priceMoney);
+        owed = {owed.first + low, owed.second + high};
+        // Food that is done stays done, however often it is offered again.
+        Bot(*this).Press(Dish(i).GetNode().WorldPosition());
+        Slide(Bot::Pixel(Mouth()), 0.2f);
+        StepSeconds(1);
+        LetGo();
+    }
+    PlayOn("CollectionScreen");
+    Bot(*this).GoHome();
+    const int paid = Db().wallet.GetMoney() - start - MONEY_FOR_A_RESULT;
+    EXPECT_GE(paid, owed.first);
+    EXPECT_LE(paid, owed.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(RewardGifts, DiningDonationsTest, testing::Bool());
+
+} // namespace
