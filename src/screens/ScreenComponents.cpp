@@ -7,6 +7,11 @@
 #include "screens/collection/CollectionScreen.h"
 #include "screens/collection/CollectionScroller.h"
 #include "screens/collection/PostInCollection.h"
+#include "screens/dining/DinningScreen.h"
+#include "screens/dining/FoodMoving.h"
+#include "screens/dining/FoodOnShelf.h"
+#include "screens/dining/InputDinningFoodToService.h"
+#include "screens/dining/LoopListFoodMoving.h"
 #include "screens/home/HackDay.h"
 #include "screens/home/HomePanel.h"
 #include "screens/home/HomeScreen.h"
@@ -28,6 +33,7 @@ void RegisterScreenComponents()
     Registry::Add<UnlockScreen, UnlockedItem>();
     Registry::Add<SettingsPopup, OnOffBtnController, SwitchUIButtonController>();
     Registry::Add<DiningPopup, RatePopup, NoInternetPopup, GalleryPopup>();
+    Registry::Add<DinningScreen, LoopListFoodMoving, FoodMoving, FoodOnShelf, InputDinningFoodToService>();
     Registry::Add<CollectionScreen, CollectionScroller, CollectionRowItem, PostInCollection>();
     Registry::Add<CollectionPopup, CollectionItem>();
 }

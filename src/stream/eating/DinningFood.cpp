@@ -124,20 +124,11 @@ void DinningFood::OnClickedDownEvent()
     const int bites = BiteCount();
     switch (_foodInfos->howToEat) {
         case TypeHowToEat::ByHand:
-            if (_foodInfos->disappearFood == Disappear::FillOff) {
-                ShowTable(false);
-            } else if (_foodInfos->disappearFood == Disappear::DisappearOption) {
-                if (_ateTimes >= bites)
-                    return;
-                ShowTable(false);
-            } else if (_foodInfos->disappearFood == Disappear::UseMask) {
-                if (_ateTimes >= bites)
-                    return;
-                _foodCollider->SetEnabled(false);
-                ShowTable(false);
-            } else {
+            if (_foodInfos->disappearFood != Disappear::FillOff && _ateTimes >= bites)
                 return;
-            }
+            // The whole food is in the hand: what is left on the table is out of reach, and of the mouth's.
+            _foodCollider->SetEnabled(false);
+            ShowTable(false);
             break;
         case TypeHowToEat::ByCrockery:
             if (_foodInfos->disappearFood != Disappear::UseMask || _ateTimes >= bites)
@@ -160,6 +151,7 @@ void DinningFood::OnClickedUpEvent()
     switch (_foodInfos->disappearFood) {
         case Disappear::FillOff:
             StopDrink(true);
+            _foodCollider->SetEnabled(!IsFinished());
             ShowTable(true);
             ShowMovedFood(false);
             break;

@@ -56,6 +56,7 @@ public:
     void ClearDinningFoodOnTable();
     const std::vector<Ref<GamePlayFood>>& DinningFoodInTable() const { return _listDinningFoodInTable; }
     static std::string DinningFoodPath(int idFood);
+    int DiningPlaceCount() const { return static_cast<int>(_foodPlacesPosOnDiningTable.size()); }
 
     // What a viewer gives for a finished dining or minimart food: drawn, or drawn and paid.
     static int GetDonatedMoneyInDiningMukbang(int foodPrice);

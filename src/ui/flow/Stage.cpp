@@ -111,8 +111,10 @@ void Stage::ShowTableAndWallInDining(bool isShow)
     foodOnTable->SetNodeActive(!isShow);
     table->SetSprite(isShow ? Scenery("Table", "Dining") : OwnTable());
     bg->SetSprite(isShow ? Scenery("Wall", "Dining") : OwnWall());
-    if (isShow)
+    if (isShow) {
         table->GetNode().SetPosition(Fitted(DINING_TABLE_Y));
+        table->GetNode().SetActive(true);
+    }
 }
 
 void Stage::UpdateStreamerAvatar(Image& avatarImg)

@@ -1,7 +1,33 @@
+#include "core/data/DataBaseManager.h"
+#include "screens/dining/DinningScreen.h"
 #include "ui/flow/UIManager.h"
+#include "ui/spawner/UISpawner.h"
 
 namespace CoreUI {
 
-void ScreenChanges::SpawnDiningScreen() {}
+namespace {
+
+// The streamer stands in the restaurant, with no table.
+void ShowDiningScreen()
+{
+    Ui().stage.ShowTableAndWallInDining(true);
+    Ui().stage.HideTable();
+    if (Ui().dinningScr)
+        Ui().dinningScr->Show();
+}
+
+void HideStreamer()
+{
+    Spawner().ReleaseAllScreen();
+    Ui().character.Hide();
+}
+
+} // namespace
+
+void ScreenChanges::SpawnDiningScreen()
+{
+    Ui().events.PushStartLevelEvent(Db().progress.CurrentPlayAllModesTimes.Get());
+    Spawner().Spawn(Ui().dinningScr, {this, [this] { RunTransition(&ShowDiningScreen, &HideStreamer); }});
+}
 
 } // namespace CoreUI
