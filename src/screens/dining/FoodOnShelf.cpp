@@ -40,6 +40,7 @@ void FoodOnShelf::Show(int idFood)
     _foodImg->SetNativeSize();
     _useFree->SetActive(_isFree);
     _useMoney->SetActive(!_isFree);
+    ShowPriceTags(true);
     _priceTxt->SetNumber(_foodInfos->priceMoney);
 }
 
