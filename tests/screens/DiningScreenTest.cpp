@@ -162,7 +162,7 @@ TEST_F(DiningScreenTest, ADishDroppedOnTheTrayStaysThereAndOneDroppedElsewhereGo
     EXPECT_THAT(screen.FoodsInTray(), testing::ElementsAre(food));
 
     // The radius reaches past the tray's ends, and no further.
-    const float radius = 2.6f;
+    const float radius = 2.2f;
     EXPECT_TRUE(screen.CheckFoodFreeIsInTray(tray + Vec2(radius * 0.999f, 0)));
     EXPECT_FALSE(screen.CheckFoodFreeIsInTray(tray + Vec2(0, -radius * 1.001f)));
 

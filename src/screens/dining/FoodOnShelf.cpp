@@ -81,7 +81,9 @@ void FoodOnShelf::Lift(Vec2 pressWorldPos)
 {
     ShowPriceTags(false);
     Box& dish = _dishImg->GetBox();
+    // Caught on its way back to the cell, it is lifted whole.
     dish.KillTweens();
+    dish.SetScale(_inShelfScale);
     dish.SetParent(foodPosInTrayTf, Keep::World);
     const Vec2 point = CanvasPoint(pressWorldPos);
     _offset = dish.AnchoredPosition() - point;

@@ -8,6 +8,9 @@ namespace CoreUI {
 
 void LoopListFoodMoving::SpawnListFood(const std::vector<DinningFoodInfos>& foods)
 {
+    // Built once: a screen shown again keeps its column.
+    if (!_cells.empty())
+        return;
     _initCreateCount = static_cast<int>(foods.size());
     const int half = _initCreateCount / 2;
     for (int i = 0; i < _initCreateCount; ++i) {
