@@ -83,6 +83,45 @@ TEST_F(DiningFoodsTest, EveryFoodCanBeEatenToItsEnd)
     }
 }
 
+TEST_F(DiningFoodsTest, PiecesGoFromTheFirstAndADrinkEmptiesOverManyTrips)
+{
+    Bot(*this).GoHome();
+    GoDining({2, 17, 1});
+    const DinningFood& pieces = Dish(0);
+    const auto shown = [&](const char* list) {
+        std::vector<bool> active;
+        for (const Ref<Node>& piece : pieces.GetNode().Find(list)->Children())
+            active.push_back(piece->IsActive());
+        return active;
+    };
+    FeedOnce(pieces, 0.4f);
+    ASSERT_EQ(pieces.AteTimes(), 1);
+    EXPECT_THAT(shown("foodCollider/look/optionsInFood"), testing::ElementsAre(false, true, true, true, true));
+    EXPECT_THAT(shown("movedFoodParentTf/look/movedOptionsInFood"),
+                testing::ElementsAre(false, true, true, true, true));
+
+    // Fruit punch lasts 4 seconds; its toppings go at 30, 50, 70 and 90 percent.
+    const DinningFood& drink = Dish(1);
+    const auto toppings = [&] {
+        std::vector<bool> active;
+        for (const Ref<Node>& topping : drink.GetNode().Find("foodCollider/look/toppingsSpRen")->Children())
+            active.push_back(topping->IsActive());
+        return active;
+    };
+    FeedOnce(drink, 1.9f);
+    const float drunk = drink.DrunkTime();
+    EXPECT_GT(drunk, 1.2f);
+    EXPECT_LT(drunk, 2);
+    EXPECT_THAT(toppings(), testing::ElementsAre(false, true, true, true));
+    EXPECT_FALSE(drink.IsFinished());
+    FeedOnce(drink, 4.0f - drunk - 0.4f);
+    EXPECT_FALSE(drink.IsFinished()) << "the drink was put down just short of its end";
+    FeedOnce(drink, 0.5f);
+    EXPECT_TRUE(drink.IsFinished());
+    EXPECT_FLOAT_EQ(drink.DrunkTime(), 4);
+    EXPECT_THAT(toppings(), testing::ElementsAre(false, false, false, false));
+}
+
 // The lowest and the highest that a viewer gives for a food of this price.
 std::pair<int, int> Donations(int price)
 {
