@@ -36,7 +36,8 @@ void FillTheTray(Bot& bot, DinningScreen& screen)
     const std::vector<TouchTarget> dishes = AffordableDishes(bot, screen, places);
     if (!dishes.empty())
         bot.GetPilot().Tap(dishes[bot.Pick(static_cast<int>(dishes.size()))].screenPosition);
-    else if (screen.FoodsInTray().empty() && Db().wallet.GetMoney() < screen.CheapestPrice() * places)
+    else if (screen.FoodsInTray().empty() && !Db().milestones.CheckIsFirstTimeBuyFoodInDining() &&
+             Db().wallet.GetMoney() < screen.CheapestPrice() * places)
         bot.TryTap("btnBack");
     else
         bot.TryTap("btnUndo");
