@@ -1,3 +1,4 @@
+#include "sdk/clients/local/LocalConsent.h"
 #include "stream/eating/DinningFood.h"
 #include "stream/eating/EatingTest.h"
 
@@ -11,7 +12,8 @@ constexpr int MONEY_FOR_A_RESULT = 500;
 // The restaurant's dish that lies beside two cooked ones, for an ad.
 class ExpensiveFoodTest : public EatingTest {
 protected:
-    ExpensiveFoodTest() { Prefs::SetInt("consent_ads_allowed", 1); }
+    // Ads were allowed when first asked.
+    ExpensiveFoodTest() { Prefs::SetInt(KestovaSDK::LocalConsent::KEY_ADS_ALLOWED, 1); }
 
     DinningFood& Dear()
     {
