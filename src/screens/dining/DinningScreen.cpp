@@ -105,7 +105,6 @@ void DinningScreen::AddFoodInTray(FoodOnShelf& food, const Action& action)
     if (CheckTrayIsFullOfFoods())
         return;
     _listFoodsInTray.emplace_back(food);
-    food.contentRect = _contentRect;
     food.foodPosInTrayTf = _foodsPosInTrayTf[_listFoodsInTray.size() - 1];
     RefreshAll();
     action();
@@ -261,7 +260,7 @@ void DinningScreen::Describe(Fields& fields)
     fields("moneyUiController", moneyUiController)("btnBack", _btnBack)("btnTray", _btnTray);
     fields("btnUndo", _btnUndo)("btnBuy", _btnBuy)("moneyToBuyTxt", _moneyToBuyTxt);
     fields("moneyInBtnBuy", _moneyInBtnBuy)("freeInBtnBuy", _freeInBtnBuy);
-    fields("numberFoodsInCartTxt", _numberFoodsInCartTxt)("contentRect", _contentRect)("dragLayer", _dragLayer);
+    fields("numberFoodsInCartTxt", _numberFoodsInCartTxt)("dragLayer", _dragLayer);
     fields("characterSkeleton", _characterSkeleton)("tray", _tray)("tapGuide", _tapGuide)("swipeGuide", _swipeGuide);
     fields("loopListCheapFoodMoving", _loopListCheapFoodMoving);
     fields("loopListExpensiveFoodMoving", _loopListExpensiveFoodMoving);

@@ -66,7 +66,6 @@ private:
     Ref<Node> _moneyInBtnBuy;
     Ref<Node> _freeInBtnBuy;
     Ref<Text> _numberFoodsInCartTxt;
-    Ref<Node> _contentRect;
     Ref<Node> _dragLayer;
     Ref<Skeleton> _characterSkeleton;
     Ref<BoneFollower> _tray;

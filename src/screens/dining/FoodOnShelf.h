@@ -16,7 +16,6 @@ class FoodOnShelf : public Component {
 public:
     // The tray slot it sits in, or the drag layer while it is carried.
     Ref<Node> foodPosInTrayTf;
-    Ref<Node> contentRect;
 
     void Show(int idFood);
     void MoveFromShelfToTray(const Action& actionOnCompleted);

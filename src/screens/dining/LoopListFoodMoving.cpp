@@ -11,13 +11,13 @@ void LoopListFoodMoving::SpawnListFood(const std::vector<DinningFoodInfos>& food
     // Built once: a screen shown again keeps its column.
     if (!_cells.empty())
         return;
-    _initCreateCount = static_cast<int>(foods.size());
-    const int half = _initCreateCount / 2;
-    for (int i = 0; i < _initCreateCount; ++i) {
+    const int count = static_cast<int>(foods.size());
+    const int half = count / 2;
+    for (int i = 0; i < count; ++i) {
         const Ref<FoodMoving> cell = _foodMovingPrefab->Instantiate<FoodMoving>(_contentTf);
         Box& box = cell->GetBox();
         box.SetAnchoredPosition({0, box.Size().y * static_cast<float>(i - half)});
-        cell->Init(foods[i].id, direction, _initCreateCount);
+        cell->Init(foods[i].id, direction, count);
         _cells.push_back(cell);
     }
 }

@@ -20,7 +20,6 @@ public:
 private:
     Asset<Template> _foodMovingPrefab;
     Ref<Node> _contentTf;
-    int _initCreateCount = 0;
     std::vector<Ref<FoodMoving>> _cells;
 };
 
