@@ -12,6 +12,8 @@
 #include "screens/dining/FoodOnShelf.h"
 #include "screens/dining/InputDinningFoodToService.h"
 #include "screens/dining/LoopListFoodMoving.h"
+#include "screens/dressup/DressUpItem.h"
+#include "screens/dressup/DressupScreen.h"
 #include "screens/home/HackDay.h"
 #include "screens/home/HomePanel.h"
 #include "screens/home/HomeScreen.h"
@@ -36,4 +38,5 @@ void RegisterScreenComponents()
     Registry::Add<DinningScreen, LoopListFoodMoving, FoodMoving, FoodOnShelf, InputDinningFoodToService>();
     Registry::Add<CollectionScreen, CollectionScroller, CollectionRowItem, PostInCollection>();
     Registry::Add<CollectionPopup, CollectionItem>();
+    Registry::Add<DressupScreen, DressUpItem>();
 }

@@ -1,8 +1,17 @@
+#include "screens/dressup/DressupScreen.h"
 #include "ui/flow/UIManager.h"
+#include "ui/spawner/UISpawner.h"
 
 namespace CoreUI {
 
-void ScreenChanges::SpawnDressUpScreen() {}
+void ScreenChanges::SpawnDressUpScreen()
+{
+    Spawner().Spawn(Ui().dressupScr, [] {
+        Ui().dressupScr->Show();
+        Ui().dressupScr->Transition(true);
+        Ui().character.StopLoopWaveAnim();
+    });
+}
 
 void ScreenChanges::SpawnLuckyPopup() {}
 
