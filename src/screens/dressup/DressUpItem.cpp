@@ -107,27 +107,27 @@ void DressUpItem::IsSelected()
 void DressUpItem::ApplyChoice() const
 {
     switch (_typeDressUp) {
-    case TypeDressUp::Food:
-        Db().wardrobe.SetCurrentId(TypeDressUp::Food, Id());
-        Ui().stage.ShowDecorFoodOnTable();
-        break;
-    case TypeDressUp::Clothes:
-        Ui().character.OffCharacterSkins();
-        Db().wardrobe.SetCurrentId(TypeDressUp::Clothes, Id());
-        Ui().character.OnCharacterSkins();
-        if (Ui().dressupScr && Ui().dressupScr->playerProfile)
-            Ui().dressupScr->playerProfile->UpdateAvatar();
-        if (Ui().homeScr && Ui().homeScr->playerProfile)
-            Ui().homeScr->playerProfile->UpdateAvatar();
-        break;
-    case TypeDressUp::Wallpaper:
-        Db().wardrobe.SetCurrentId(TypeDressUp::Wallpaper, Id());
-        Ui().stage.ShowBackground();
-        break;
-    case TypeDressUp::Table:
-        Db().wardrobe.SetCurrentId(TypeDressUp::Table, Id());
-        Ui().stage.ShowTable(Stage::DRESS_UP_TABLE_Y);
-        break;
+        case TypeDressUp::Food:
+            Db().wardrobe.SetCurrentId(TypeDressUp::Food, Id());
+            Ui().stage.ShowDecorFoodOnTable();
+            break;
+        case TypeDressUp::Clothes:
+            Ui().character.OffCharacterSkins();
+            Db().wardrobe.SetCurrentId(TypeDressUp::Clothes, Id());
+            Ui().character.OnCharacterSkins();
+            if (Ui().dressupScr && Ui().dressupScr->playerProfile)
+                Ui().dressupScr->playerProfile->UpdateAvatar();
+            if (Ui().homeScr && Ui().homeScr->playerProfile)
+                Ui().homeScr->playerProfile->UpdateAvatar();
+            break;
+        case TypeDressUp::Wallpaper:
+            Db().wardrobe.SetCurrentId(TypeDressUp::Wallpaper, Id());
+            Ui().stage.ShowBackground();
+            break;
+        case TypeDressUp::Table:
+            Db().wardrobe.SetCurrentId(TypeDressUp::Table, Id());
+            Ui().stage.ShowTable(Stage::DRESS_UP_TABLE_Y);
+            break;
     }
 }
 
