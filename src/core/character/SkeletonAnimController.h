@@ -23,6 +23,7 @@ public:
     // Turning off takes every skin off; callers put on again what they want.
     void OnTurnOnSkin(const std::vector<std::string>& skins);
     void OnTurnOffSkin();
+    const std::vector<std::string>& SkinNames() const { return _combinedSkins.Names(); }
 
     // If any of them does not loop, `completedAct` runs once at the next completion on any track.
     void OnPlayAnims(const std::vector<SkeletonAnimData>& anims, const Action& completedAct = {});
