@@ -26,6 +26,8 @@
 #include "screens/settings/SwitchUIButtonController.h"
 #include "screens/unlock/UnlockScreen.h"
 #include "screens/unlock/UnlockedItem.h"
+#include "screens/wheel/LuckyWheelItem.h"
+#include "screens/wheel/LuckyWheelPopup.h"
 
 using namespace CoreUI;
 
@@ -39,4 +41,5 @@ void RegisterScreenComponents()
     Registry::Add<CollectionScreen, CollectionScroller, CollectionRowItem, PostInCollection>();
     Registry::Add<CollectionPopup, CollectionItem>();
     Registry::Add<DressupScreen, DressUpItem>();
+    Registry::Add<LuckyWheelPopup, LuckyWheelItem, LuckyLightItem>();
 }

@@ -1,4 +1,5 @@
 #include "screens/dressup/DressupScreen.h"
+#include "screens/wheel/LuckyWheelPopup.h"
 #include "ui/flow/UIManager.h"
 #include "ui/spawner/UISpawner.h"
 
@@ -13,6 +14,9 @@ void ScreenChanges::SpawnDressUpScreen()
     });
 }
 
-void ScreenChanges::SpawnLuckyPopup() {}
+void ScreenChanges::SpawnLuckyPopup()
+{
+    Spawner().Spawn(Ui().luckyPop, [] { Ui().luckyPop->Show(); });
+}
 
 } // namespace CoreUI
