@@ -21,6 +21,9 @@
 #include "screens/popups/GalleryPopup.h"
 #include "screens/popups/NoInternetPopup.h"
 #include "screens/popups/RatePopup.h"
+#include "screens/room/InsideRoom.h"
+#include "screens/room/InsideRoomPopup.h"
+#include "screens/room/InsideRoomScreen.h"
 #include "screens/settings/OnOffBtnController.h"
 #include "screens/settings/SettingsPopup.h"
 #include "screens/settings/SwitchUIButtonController.h"
@@ -42,4 +45,5 @@ void RegisterScreenComponents()
     Registry::Add<CollectionPopup, CollectionItem>();
     Registry::Add<DressupScreen, DressUpItem>();
     Registry::Add<LuckyWheelPopup, LuckyWheelItem, LuckyLightItem>();
+    Registry::Add<InsideRoomScreen, InsideRoom, InsideChooseItem, InsideRoomPopup>();
 }
