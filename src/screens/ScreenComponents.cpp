@@ -14,6 +14,7 @@
 #include "screens/dining/LoopListFoodMoving.h"
 #include "screens/dressup/DressUpItem.h"
 #include "screens/dressup/DressupScreen.h"
+#include "screens/dressup/DressupTabButton.h"
 #include "screens/home/HackDay.h"
 #include "screens/home/HomePanel.h"
 #include "screens/home/HomeScreen.h"
@@ -43,7 +44,7 @@ void RegisterScreenComponents()
     Registry::Add<DinningScreen, LoopListFoodMoving, FoodMoving, FoodOnShelf, InputDinningFoodToService>();
     Registry::Add<CollectionScreen, CollectionScroller, CollectionRowItem, PostInCollection>();
     Registry::Add<CollectionPopup, CollectionItem>();
-    Registry::Add<DressupScreen, DressUpItem>();
+    Registry::Add<DressupScreen, DressUpItem, DressupTabButton>();
     Registry::Add<LuckyWheelPopup, LuckyWheelItem, LuckyLightItem>();
     Registry::Add<InsideRoomScreen, InsideRoom, InsideChooseItem, InsideRoomPopup>();
 }

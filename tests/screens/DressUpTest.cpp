@@ -1,12 +1,15 @@
 #include "core/character/SkeletonAnimController.h"
 #include "core/data/DataBaseManager.h"
+#include "engine/content/Template.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/layout/LayoutElement.h"
 #include "screens/dressup/DressUpItem.h"
 #include "screens/dressup/DressupScreen.h"
+#include "screens/dressup/DressupTabButton.h"
 #include "screens/home/HomeScreen.h"
 #include "support/GameTest.h"
 #include "ui/flow/UIManager.h"
@@ -166,6 +169,31 @@ TEST_F(DressUpTest, LeavingThroughTheCollectionLeavesHomeWhole)
 
     Tap("btnLive");
     Until("StreamScreen");
+}
+
+TEST_F(DressUpTest, ATabButtonChangesItsLookOverAQuarterOfASecondAndOnlyOnce)
+{
+    OpenShop(0);
+    const Ref<DressupTabButton> tab =
+        Content::Load<Template>("DressUp/TabButton")->Instantiate<DressupTabButton>(Ui().dressupScr->GetNode());
+    tab->SetData(3, false);
+    EXPECT_EQ(tab->txt->FontSize(), DressupTabButton::MIN_TEXT_SIZE);
+    EXPECT_EQ(tab->layout->minSize, Vec2(185, 75));
+
+    int settled = 0;
+    const Action count{tab.Get(), [&settled] { ++settled; }};
+    tab->SetActive(count);
+    tab->SetActive(count);
+    StepSeconds(0.12f);
+    EXPECT_GT(tab->txt->FontSize(), DressupTabButton::MIN_TEXT_SIZE);
+    EXPECT_LT(tab->txt->FontSize(), DressupTabButton::MAX_TEXT_SIZE);
+    StepSeconds(0.2f);
+    EXPECT_EQ(tab->activeImg->Alpha(), 1);
+    EXPECT_EQ(tab->inactiveImg->Alpha(), 0);
+    EXPECT_EQ(tab->txt->FontSize(), DressupTabButton::MAX_TEXT_SIZE);
+    EXPECT_EQ(tab->layout->minSize, Vec2(235, 96));
+    EXPECT_EQ(tab->txt->GetColor(), tab->activeTxtCol);
+    EXPECT_EQ(settled, 2) << "once for each picture, and not again for the repeated call";
 }
 
 } // namespace
