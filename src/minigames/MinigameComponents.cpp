@@ -4,6 +4,7 @@
 #include "minigames/base/OptionBar.h"
 #include "minigames/base/Rotater.h"
 #include "minigames/base/TapTool.h"
+#include "minigames/bingsu/BingsuController.h"
 #include "minigames/bobatea/BobaTeaController.h"
 #include "minigames/bobatea/BobaTeaIce.h"
 #include "minigames/burger/BurgerController.h"
@@ -11,6 +12,7 @@
 #include "minigames/hud/CompleteScreen.h"
 #include "minigames/hud/GamePlayProgressBar.h"
 #include "minigames/hud/GameScreen.h"
+#include "minigames/icecream/IceCreamController.h"
 #include "minigames/spicynoodle/SpicyNoodleController.h"
 #include "minigames/tanghulu/TanghuluController.h"
 #include "minigames/tanghulu/TanghuluFruit.h"
@@ -24,4 +26,6 @@ void RegisterMinigameComponents()
     Registry::Add<TanghuluController, TanghuluFruit>();
     Registry::Add<SpicyNoodleController>();
     Registry::Add<BurgerController, CurryController>();
+    Registry::Add<IceCreamController>();
+    Registry::Add<BingsuController>();
 }

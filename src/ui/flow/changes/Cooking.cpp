@@ -1,11 +1,13 @@
 #include "core/character/SkeletonAnimController.h"
 #include "core/data/DataBaseManager.h"
 #include "engine/base/Log.h"
+#include "minigames/bingsu/BingsuController.h"
 #include "minigames/bobatea/BobaTeaController.h"
 #include "minigames/burger/BurgerController.h"
 #include "minigames/curry/CurryController.h"
 #include "minigames/hud/CompleteScreen.h"
 #include "minigames/hud/GameScreen.h"
+#include "minigames/icecream/IceCreamController.h"
 #include "minigames/spicynoodle/SpicyNoodleController.h"
 #include "minigames/tanghulu/TanghuluController.h"
 #include "ui/flow/UIManager.h"
@@ -39,6 +41,8 @@ constexpr Dish DISHES[] = {
     Row<&LoadedScreens::spicyNoodle>(GameplayName::SpicyNoodle, Props::None),
     Row<&LoadedScreens::burger>(GameplayName::Burger, Props::Shared, -8.5f),
     Row<&LoadedScreens::curry>(GameplayName::Curry, Props::Shared, -8.5f),
+    Row<&LoadedScreens::iceCream>(GameplayName::IceCream, Props::None, -8.0f),
+    Row<&LoadedScreens::bingsu>(GameplayName::Bingsu, Props::Shared, -19.46f),
 };
 
 void SetUpKitchen(const Dish& dish)
