@@ -1,4 +1,5 @@
 #include "core/data/DataBaseManager.h"
+#include "core/data/tables/MinimartData.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Template.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -26,6 +27,7 @@ const std::vector<TableKind> TABLE_KINDS = {
     {"GameplayData/UseMaskData", Load<DataCore::UseMaskData>},
     {"GameplayData/DinningFoodData", Load<DataCore::DinningFoodData>},
     {"GameplayData/", Load<DataCore::GameplayDataSO>},
+    {"Minimart/MinimartData", Load<DataCore::MinimartData>},
     {"RemoteConfig/", Load<KestovaSDK::KS_RemoteConfig>},
     {"UIData/DontedMoneyInDiningMukbagnData", Load<DataCore::DonatedMoneyInDiningMukbagnData>},
     {"UIData/UnlockItemByDayData", Load<DataCore::UnlockItemByDayData>},

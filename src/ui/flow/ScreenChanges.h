@@ -4,10 +4,13 @@
 #include "engine/base/Callback.h"
 #include "ui/flow/Screens.h"
 
+namespace DataCore {
+struct MinimartItemData;
+}
+
 namespace CoreUI {
 
 class TransitionUiScreen;
-struct MinimartItemData;
 
 // Every change of screen, popup and minigame. Each asks the loader for its thing and then shows it, most of them
 // behind the white flash: `actionOnStay` runs while the screen is white, `actionOnComplete` when the flash has ended.
