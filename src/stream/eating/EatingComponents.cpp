@@ -5,6 +5,8 @@
 #include "stream/eating/DinningFood.h"
 #include "stream/eating/EatingTable.h"
 #include "stream/eating/FoodDriver.h"
+#include "stream/eating/MinimartFood.h"
+#include "stream/eating/MinimartMukbangGameplay.h"
 #include "stream/eating/OuterMouth.h"
 #include "stream/eating/TanghuluFood.h"
 #include "stream/eating/UseMaskFood.h"
@@ -18,4 +20,5 @@ void RegisterEatingComponents()
     Registry::Add<UseMaskFood, ClickedUseMaskFood, MovedUseMaskFood>();
     Registry::Add<MukbangGamePlay, NewMouth, AroundNewMouth>();
     Registry::Add<DinningFood, DinningMukbangGamePlay, Mouth, AroundMouth>();
+    Registry::Add<MinimartMukbangGameplay, MinimartFood>();
 }
