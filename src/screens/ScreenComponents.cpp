@@ -18,6 +18,10 @@
 #include "screens/home/HackDay.h"
 #include "screens/home/HomePanel.h"
 #include "screens/home/HomeScreen.h"
+#include "screens/minimart/MinimartItem.h"
+#include "screens/minimart/MinimartPopups.h"
+#include "screens/minimart/MinimartScreen.h"
+#include "screens/minimart/MinimartShelves.h"
 #include "screens/popups/DiningPopup.h"
 #include "screens/popups/GalleryPopup.h"
 #include "screens/popups/NoInternetPopup.h"
@@ -42,6 +46,8 @@ void RegisterScreenComponents()
     Registry::Add<SettingsPopup, OnOffBtnController, SwitchUIButtonController>();
     Registry::Add<DiningPopup, RatePopup, NoInternetPopup, GalleryPopup>();
     Registry::Add<DinningScreen, LoopListFoodMoving, FoodMoving, FoodOnShelf, InputDinningFoodToService>();
+    Registry::Add<MinimartScreen, MinimartShelves, MinimartShelvesRow, MinimartItem>();
+    Registry::Add<MinimartPopup, NoMoneyPopup, QuitMinimartPopup, RemoveAdsItemPopup>();
     Registry::Add<CollectionScreen, CollectionScroller, CollectionRowItem, PostInCollection>();
     Registry::Add<CollectionPopup, CollectionItem>();
     Registry::Add<DressupScreen, DressUpItem, DressupTabButton>();

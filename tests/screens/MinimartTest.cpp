@@ -1,0 +1,175 @@
+#include "core/data/DataBaseManager.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
+#include "pilot/bot/Bot.h"
+#include "screens/minimart/MinimartItem.h"
+#include "screens/minimart/MinimartPopups.h"
+#include "screens/minimart/MinimartScreen.h"
+#include "screens/minimart/MinimartShelves.h"
+#include "support/GameTest.h"
+#include "ui/flow/UIManager.h"
+
+using namespace CoreUI;
+
+namespace {
+
+// The shop, opened from home after two main plays, with its doors slid aside.
+class MinimartTest : public GameTest {
+protected:
+    explicit MinimartTest(int money = 5000)
+    {
+        Prefs::SetInt(CONFIG::KEY_NUMBER_CURRENT_PLAY_MAIN_GAMEPLAY_TIMES, 3);
+        Prefs::SetInt(CONFIG::KEY_SHOW_TUT_DINING, 1);
+        Prefs::SetInt(CONFIG::KEY_SHOW_TUT_MINIMART, 1);
+        Prefs::SetInt(CONFIG::KEY_MONEY, money);
+    }
+
+    void OpenShop()
+    {
+        GoHome();
+        Tap("minimartBtn");
+        Until([] { return Ui().minimartScr && Ui().minimartScr->IsActive(); });
+        Until("tapOpenBtn");
+        Tap("tapOpenBtn");
+        StepSeconds(0.5f);
+    }
+
+    static MinimartScreen& Shop() { return *Ui().minimartScr; }
+    static MinimartItem& Product(int shelf, int row, int index)
+    {
+        return *Shop().Shelves().at(shelf)->Rows().at(row)->Items().at(index);
+    }
+
+    // Taps a product once its stack can be taken again, and waits for it to land in the cart.
+    void Buy(MinimartItem& item)
+    {
+        Until([&] { return item.MyBtn().IsInteractable(); });
+        ASSERT_TRUE(Bot(*this).TryTap(item.GetNode())) << item.myData.name;
+        StepSeconds(0.6f);
+    }
+
+    static int CartSize() { return static_cast<int>(Shop().Items().size()); }
+};
+
+TEST_F(MinimartTest, TheDoorsOpenOnSixStockedUnitsAndTheCartTakesFive)
+{
+    OpenShop();
+    EXPECT_FALSE(HasTarget("tapOpenBtn"));
+    ASSERT_EQ(Shop().Shelves().size(), 6);
+    for (const Ref<MinimartShelves>& unit : Shop().Shelves())
+        EXPECT_TRUE(unit->IsNodeActive());
+    EXPECT_TRUE(Shop().Shelves()[5]->HasClaw());
+
+    EXPECT_FALSE(Shop().CanConfirm());
+    for (int i = 0; i < MinimartScreen::MAX_AMOUNT; ++i) {
+        Buy(Product(0, i % 3, i % 2));
+        EXPECT_EQ(CartSize(), i + 1);
+        EXPECT_EQ(Shop().CanConfirm(), i + 1 == MinimartScreen::MAX_AMOUNT);
+    }
+    Buy(Product(0, 2, 2));
+    EXPECT_EQ(CartSize(), MinimartScreen::MAX_AMOUNT);
+    EXPECT_THAT(Texts(), testing::Contains("Cart is full"));
+
+    Tap("cartBtn");
+    StepSeconds(0.5f);
+    EXPECT_EQ(CartSize(), 4);
+    EXPECT_FALSE(Shop().CanConfirm());
+}
+
+TEST_F(MinimartTest, WhatTheMoneyDoesNotCoverStaysOnTheShelf)
+{
+    Prefs::SetInt(CONFIG::KEY_MONEY, 250);
+    OpenShop();
+    Buy(Product(0, 2, 0)); // 150
+    Buy(Product(0, 0, 0)); // 80
+    EXPECT_EQ(CartSize(), 2);
+    Buy(Product(0, 0, 1)); // 90 more than the 20 left
+    EXPECT_EQ(CartSize(), 2);
+    Until("NoMoneyPopup");
+}
+
+TEST_F(MinimartTest, EveryFlyingIconBusyStillPutsTheProductInAndLeavesNoCover)
+{
+    OpenShop();
+    // All the pool's icons in the air at once.
+    std::vector<Ref<Node>> flying;
+    for (const Ref<Node>& icon : Shop().GetNode().Find("flyingIcons")->Children()) {
+        icon->SetActive(true);
+        flying.push_back(icon);
+    }
+    Shop().AddItem(Product(0, 0, 0));
+    Step(2);
+    EXPECT_EQ(CartSize(), 1);
+    EXPECT_FALSE(Shop().GetNode().Find("cover")->IsActiveInTree());
+    EXPECT_TRUE(HasTarget("cartBtn"));
+
+    for (int i = 1; i < MinimartScreen::MAX_AMOUNT; ++i)
+        Shop().AddItem(Product(0, 1, 0));
+    EXPECT_TRUE(Shop().CanConfirm());
+    Shop().RemoveItem();
+    Step(2);
+    EXPECT_EQ(CartSize(), 4);
+    EXPECT_FALSE(Shop().CanConfirm()) << "the confirm button agrees with the cart";
+    for (const Ref<Node>& icon : flying)
+        icon->SetActive(false);
+}
+
+TEST_F(MinimartTest, TheClawGivesAPrizeForAnAdAndGivingItUpIsAsked)
+{
+    OpenShop();
+    for (int i = 0; i < 12 && HasTarget("rightArr"); ++i) {
+        Tap("rightArr");
+        StepSeconds(0.6f);
+    }
+    Until([] { return Shop().Scroll().NormalizedPosition().x > 0.99f; });
+
+    const int before = Db().wallet.GetMoney();
+    Tap("clawBtn");
+    Until("btnCloseAd");
+    Until([this] { return !HasTarget("btnCloseAd"); }, 10);
+    StepSeconds(2);
+    ASSERT_EQ(CartSize(), 1);
+    EXPECT_EQ(Shop().Items()[0].price, 0);
+    EXPECT_EQ(Shop().Items()[0].shelves, 5);
+
+    Tap("cartBtn");
+    Until("removeBtn");
+    StepSeconds(0.5f);
+    EXPECT_EQ(CartSize(), 1);
+    Tap("removeBtn");
+    StepSeconds(0.5f);
+    EXPECT_EQ(CartSize(), 0);
+    EXPECT_EQ(Db().wallet.GetMoney(), before);
+}
+
+TEST_F(MinimartTest, TheArrowsStepAlongTheShelvesAndStopAtTheEnds)
+{
+    OpenShop();
+    ScrollView& scroll = Shop().Scroll();
+    scroll.SetNormalizedX(0.005f);
+    Step(2);
+    Shop().OnClickLeftBtn();
+    StepSeconds(0.6f);
+    EXPECT_NEAR(scroll.NormalizedPosition().x, 0.005f, 1e-3f);
+    scroll.SetNormalizedX(0.95f);
+    Shop().OnClickRightBtn();
+    StepSeconds(0.6f);
+    EXPECT_NEAR(scroll.NormalizedPosition().x, 1, 1e-3f);
+}
+
+TEST_F(MinimartTest, LeavingGoesHomeAndPaysNothing)
+{
+    OpenShop();
+    Buy(Product(0, 0, 0));
+    const int before = Db().wallet.GetMoney();
+    Tap("btnBack");
+    Until("okBtn");
+    StepSeconds(0.5f);
+    Tap("okBtn");
+    Until([] { return !Ui().minimartScr; });
+    GoHome();
+    EXPECT_EQ(Db().wallet.GetMoney(), before);
+}
+
+} // namespace
