@@ -19,7 +19,10 @@
 #include "screens/home/HomePanel.h"
 #include "screens/home/HomeScreen.h"
 #include "screens/minimart/MinimartItem.h"
+#include "screens/minimart/MinimartPayment.h"
 #include "screens/minimart/MinimartPopups.h"
+#include "screens/minimart/MinimartPurchaseItems.h"
+#include "screens/minimart/MinimartPurchaseScreen.h"
 #include "screens/minimart/MinimartScreen.h"
 #include "screens/minimart/MinimartShelves.h"
 #include "screens/popups/DiningPopup.h"
@@ -48,6 +51,8 @@ void RegisterScreenComponents()
     Registry::Add<DinningScreen, LoopListFoodMoving, FoodMoving, FoodOnShelf, InputDinningFoodToService>();
     Registry::Add<MinimartScreen, MinimartShelves, MinimartShelvesRow, MinimartItem>();
     Registry::Add<MinimartPopup, NoMoneyPopup, QuitMinimartPopup, RemoveAdsItemPopup>();
+    Registry::Add<MinimartPurchaseScreen, MinimartPuchaseItem, MinimartBillItem, MinimartPaymentCard,
+                  MinimartSigning>();
     Registry::Add<CollectionScreen, CollectionScroller, CollectionRowItem, PostInCollection>();
     Registry::Add<CollectionPopup, CollectionItem>();
     Registry::Add<DressupScreen, DressUpItem, DressupTabButton>();

@@ -5,6 +5,7 @@
 #include "pilot/bot/Bot.h"
 #include "screens/minimart/MinimartItem.h"
 #include "screens/minimart/MinimartPopups.h"
+#include "screens/minimart/MinimartPurchaseScreen.h"
 #include "screens/minimart/MinimartScreen.h"
 #include "screens/minimart/MinimartShelves.h"
 #include "support/GameTest.h"
@@ -75,6 +76,12 @@ TEST_F(MinimartTest, TheDoorsOpenOnSixStockedUnitsAndTheCartTakesFive)
     StepSeconds(0.5f);
     EXPECT_EQ(CartSize(), 4);
     EXPECT_FALSE(Shop().CanConfirm());
+
+    Buy(Product(0, 1, 2));
+    Tap("confirmBtn");
+    Until([] { return Ui().minimartPurScr && Ui().minimartPurScr->IsActive(); });
+    EXPECT_FALSE(Shop().IsNodeActive());
+    EXPECT_EQ(Db().wallet.GetMoney(), 5000) << "nothing is paid before the receipt is signed";
 }
 
 TEST_F(MinimartTest, WhatTheMoneyDoesNotCoverStaysOnTheShelf)

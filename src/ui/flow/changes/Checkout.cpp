@@ -1,5 +1,7 @@
 #include "core/data/tables/MinimartData.h"
 #include "engine/render/SpriteRenderer.h"
+#include "screens/minimart/MinimartPurchaseScreen.h"
+#include "screens/minimart/MinimartScreen.h"
 #include "stream/eating/MinimartMukbangGameplay.h"
 #include "ui/flow/UIManager.h"
 #include "ui/spawner/UISpawner.h"
@@ -13,7 +15,17 @@ constexpr float MINIMART_TABLE_Y = -7.9f;
 
 } // namespace
 
-void ScreenChanges::SpawnMinimartPurchaseScreen(const std::vector<MinimartItemData>&) {}
+void ScreenChanges::SpawnMinimartPurchaseScreen(const std::vector<MinimartItemData>& data)
+{
+    const auto show = [data] {
+        if (!Ui().minimartPurScr)
+            return;
+        Ui().minimartPurScr->Show(data);
+        if (Ui().minimartScr)
+            Ui().minimartScr->SetNodeActive(false);
+    };
+    Spawner().Spawn(Ui().minimartPurScr, {this, show}, {.needReleaseAll = false});
+}
 
 void ScreenChanges::SpawnMinimartMukbang(const std::vector<MinimartItemData>& data)
 {
