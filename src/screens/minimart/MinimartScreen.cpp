@@ -160,7 +160,7 @@ void MinimartScreen::OnClickTapOpenBtn()
     _tapOpenBtn->SetInteractable(false);
     const Ref<Image> image = _tapOpenBtn->GetNode().Get<Image>();
     image->TweenAlpha(0, TAP_FADE, Ease::InOutSine).OnComplete(this, [this] { _tapOpenBtn->SetNodeActive(false); });
-    // Slid aside, and out of the way once there.
+    // Slid aside, and then out of the way of the fingers.
     for (const auto& [door, x] : {std::pair{_lDoor, -Ui().UI_Width}, {_rDoor, Ui().UI_Width}})
         door->TweenAnchoredX(x, DOOR_SLIDE, Ease::InOutSine).OnComplete(this, [door] { door->SetActive(false); });
     Sounds().PlaySound("Open_door");
