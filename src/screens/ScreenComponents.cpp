@@ -25,6 +25,7 @@
 #include "screens/minimart/MinimartPurchaseScreen.h"
 #include "screens/minimart/MinimartScreen.h"
 #include "screens/minimart/MinimartShelves.h"
+#include "screens/minimart/MinimartShelvesList.h"
 #include "screens/popups/DiningPopup.h"
 #include "screens/popups/GalleryPopup.h"
 #include "screens/popups/NoInternetPopup.h"
@@ -50,6 +51,7 @@ void RegisterScreenComponents()
     Registry::Add<DiningPopup, RatePopup, NoInternetPopup, GalleryPopup>();
     Registry::Add<DinningScreen, LoopListFoodMoving, FoodMoving, FoodOnShelf, InputDinningFoodToService>();
     Registry::Add<MinimartScreen, MinimartShelves, MinimartShelvesRow, MinimartItem>();
+    Registry::Add<MinimartScreen, MinimartShelves, MinimartShelvesRow, MinimartItem, MinimartShelvesList>();
     Registry::Add<MinimartPopup, NoMoneyPopup, QuitMinimartPopup, RemoveAdsItemPopup>();
     Registry::Add<MinimartPurchaseScreen, MinimartPuchaseItem, MinimartBillItem, MinimartPaymentCard,
                   MinimartSigning>();

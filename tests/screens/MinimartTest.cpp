@@ -1,4 +1,5 @@
 #include "core/data/DataBaseManager.h"
+#include "engine/content/Template.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
@@ -8,6 +9,7 @@
 #include "screens/minimart/MinimartPurchaseScreen.h"
 #include "screens/minimart/MinimartScreen.h"
 #include "screens/minimart/MinimartShelves.h"
+#include "screens/minimart/MinimartShelvesList.h"
 #include "support/GameTest.h"
 #include "ui/flow/UIManager.h"
 
@@ -177,6 +179,24 @@ TEST_F(MinimartTest, LeavingGoesHomeAndPaysNothing)
     Until([] { return !Ui().minimartScr; });
     GoHome();
     EXPECT_EQ(Db().wallet.GetMoney(), before);
+}
+
+TEST_F(MinimartTest, TheListOfShelvesShowsTheFirstFourOrNone)
+{
+    OpenShop();
+    const Ref<MinimartShelvesList> shelves =
+        Content::Load<Template>("Minimart/ShelvesList")->Instantiate<MinimartShelvesList>(&Shop().GetNode());
+    shelves->Init();
+    Step(2);
+    EXPECT_EQ(shelves->CellCount(), MinimartShelvesList::SHOWN_SHELVES);
+    EXPECT_EQ(shelves->CellSize(2), 1266 * MinimartScreen::GetMulValue());
+    const Ref<MinimartShelves> first = shelves->GetNode().GetInChildren<MinimartShelves>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetNode().Name(), "Cell 0");
+    EXPECT_TRUE(first->IsNodeActive());
+    shelves->LoadNothing();
+    EXPECT_EQ(shelves->CellCount(), 0);
+    shelves->GetNode().Destroy();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/data/tables/MinimartData.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/RecyclingList.h"
 
 #include <array>
 
@@ -42,7 +43,7 @@ private:
 
 // One shelf unit of the shop: its picture and rows, and the fridge's glass doors or the claw machine.
 // The claw sweeps until an ad has been watched, then drops and puts a random prize of its first row into the cart.
-class MinimartShelves : public Component {
+class MinimartShelves : public ListCell {
 public:
     static constexpr float TRUE_SIZE_CLAW = 188;
     static constexpr float MAX_SIZE_CLAW = 450;
