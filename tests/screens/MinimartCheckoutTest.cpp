@@ -196,6 +196,22 @@ TEST_F(MinimartCheckoutTest, TheSignatureTakesExactlyTenHoldingStepsInAnyNumberO
     EXPECT_EQ(Db().wallet.GetMoney(), 5000 - Checkout().BillTotal());
 }
 
+TEST_F(MinimartCheckoutTest, AFingerHeldFromTheStartSignsInTenSteps)
+{
+    OpenCheckout({A, B, A, C, B});
+    ScanAll({0, 1, 2, 3, 4});
+    SwipeCard(300);
+    const Ref<MinimartSigning> signing = Checkout().GetNode().Find("payment/receipt")->Get<MinimartSigning>();
+    Until([&] { return signing->isPlaying; });
+    Down(Bot::Pixel(signing->GetNode().WorldPosition()));
+    int frames = 0;
+    Until([&] { return Db().wallet.GetMoney() < 5000 || (++frames, false); });
+    Up();
+    // The first step starts before the finger lands; then ten holding steps of a tenth and the pen's last half second.
+    // An eleventh holding step would be a tenth more.
+    EXPECT_NEAR(static_cast<float>(frames) / FRAMES_PER_SECOND, 1.6f, 0.05f);
+}
+
 TEST_F(MinimartCheckoutTest, LeavingMidSignatureTakesNothingAndSilencesThePen)
 {
     OpenCheckout({A, B, A, C, B});
