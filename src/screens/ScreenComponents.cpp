@@ -50,7 +50,6 @@ void RegisterScreenComponents()
     Registry::Add<SettingsPopup, OnOffBtnController, SwitchUIButtonController>();
     Registry::Add<DiningPopup, RatePopup, NoInternetPopup, GalleryPopup>();
     Registry::Add<DinningScreen, LoopListFoodMoving, FoodMoving, FoodOnShelf, InputDinningFoodToService>();
-    Registry::Add<MinimartScreen, MinimartShelves, MinimartShelvesRow, MinimartItem>();
     Registry::Add<MinimartScreen, MinimartShelves, MinimartShelvesRow, MinimartItem, MinimartShelvesList>();
     Registry::Add<MinimartPopup, NoMoneyPopup, QuitMinimartPopup, RemoveAdsItemPopup>();
     Registry::Add<MinimartPurchaseScreen, MinimartPuchaseItem, MinimartBillItem, MinimartPaymentCard,
