@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <set>
 
 using testing::ElementsAre;
 using Dish = DataCore::GameplayName;
@@ -95,6 +96,19 @@ TEST_P(MainPlayTest, TheFirstTwoDaysGoFromLiveToThePostAndHome)
     EXPECT_EQ(Prefs::GetInt(CONFIG::KEY_NUMBER_FOLLOWERS), 14);
     EXPECT_EQ(Prefs::GetInt(CONFIG::KEY_NUMBER_POSTS), 2);
     EXPECT_EQ(PictureSize("/Screenshots/ss_2.jpg"), Vec2(1024));
+}
+
+// Quotas of 1, 1, 2, 2 and 1 plays bring every dish in turn, and each new day's greeting once.
+TEST_P(MainPlayTest, SevenPlaysCookEveryDishAndReachDaySix)
+{
+    std::set<Dish> cooked;
+    for (int play = 0; play < 7; ++play)
+        std::ranges::copy(PlayOnce(), std::inserter(cooked, cooked.end()));
+    EXPECT_EQ(cooked.size(), 7u);
+    EXPECT_EQ(Db().progress.DayOfPlayer.Get(), 6);
+    for (int day = 2; day <= 6; ++day)
+        EXPECT_EQ(Prefs::GetInt(std::string(CONFIG::KEY_SHOW_UNLOCK_SCREEN_IN_DAY_) + std::to_string(day)), 1)
+            << "day " << day;
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, MainPlayTest,
