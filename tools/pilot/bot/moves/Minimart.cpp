@@ -25,12 +25,13 @@ constexpr float CARD_SWIPE = 300;
 // Fills the cart with what the money covers, scrolling on when nothing in view does, then goes to the checkout.
 void Shop(Bot& bot, MinimartScreen& shop)
 {
+    // The closed doors cover the way out too.
+    if (bot.TryTap("tapOpenBtn"))
+        return;
     if (bot.IsLeaving()) {
         bot.TryTap("btnBack");
         return;
     }
-    if (bot.TryTap("tapOpenBtn"))
-        return;
     if (shop.CanConfirm()) {
         bot.TryTap("confirmBtn");
         return;

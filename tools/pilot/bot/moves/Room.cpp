@@ -5,10 +5,11 @@ using namespace CoreUI;
 
 namespace {
 
-// The room leads only home; a chooser left open is simply not confirmed.
+// The room leads only home. An open chooser hides the way back, and is left only by confirming.
 void LeaveRoom(Bot& bot, InsideRoomScreen&)
 {
-    bot.TryTap("backBtn");
+    if (!bot.TryTap("backBtn"))
+        bot.TryTap("confirmBtn");
 }
 
 const Move ROOM(Move::Screen, LeaveRoom);
