@@ -88,8 +88,9 @@ bool InsideRoomScreen::AllBought() const
 void InsideRoomScreen::Show()
 {
     InactiveCover();
-    moneyUI->Show();
     TransitionEffectUI();
+    moneyUI->Show();
+    chooseId = 1;
     insideRoom->SetData();
     SetNodeActive(true);
     if (!AllBought())
