@@ -93,12 +93,22 @@ TEST_F(LuckyWheelTest, AfterTheFreeSpinAnAdPaysForTheNextUntilTheDateChanges)
     SpinOnce();
     const int money = Db().wallet.GetMoney();
 
+    // Reopened the same day: back at the start, all six prizes written, and the ad asked for.
+    Tap("closeBtn");
+    Until([] { return !Ui().luckyPop->IsNodeActive(); });
+    Tap("btnWheel");
+    Until([] { return Ui().luckyPop->IsNodeActive() && !Ui().luckyPop->IsScaling(); });
+    EXPECT_EQ(Ui().luckyPop->Wheel()->Rotation(), 0);
+    EXPECT_TRUE(AdIconShows());
+    for (const char* prize : {"1200", "2200", "3500", "4000", "5800", "8000"})
+        EXPECT_THAT(Texts(), testing::Contains(prize));
+
     Tap("spinBtn");
     Until("btnCloseAd");
     Tap("btnCloseAd");
     StepSeconds(SPIN_TO_COINS + 1);
     EXPECT_EQ(Db().wallet.GetMoney(), money) << "an ad closed early pays for nothing";
-    EXPECT_TRUE(Ui().luckyPop->Wheel()->Rotation() > 0);
+    EXPECT_EQ(Ui().luckyPop->Wheel()->Rotation(), 0) << "nor turns the wheel";
 
     Tap("spinBtn");
     Until("btnCloseAd");
