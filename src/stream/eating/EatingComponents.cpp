@@ -2,6 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "stream/eating/BobaTeaFood.h"
+#include "stream/eating/ClickedDiningFood.h"
 #include "stream/eating/DinningFood.h"
 #include "stream/eating/EatingTable.h"
 #include "stream/eating/FoodDriver.h"
@@ -19,6 +20,6 @@ void RegisterEatingComponents()
     Registry::Add<TanghuluFood, ClickedTanghuluFood, MovedTanghuluFood>();
     Registry::Add<UseMaskFood, ClickedUseMaskFood, MovedUseMaskFood>();
     Registry::Add<MukbangGamePlay, NewMouth, AroundNewMouth>();
-    Registry::Add<DinningFood, DinningMukbangGamePlay, Mouth, AroundMouth>();
+    Registry::Add<DinningFood, ClickedDiningFood, DinningMukbangGamePlay, Mouth, AroundMouth>();
     Registry::Add<MinimartMukbangGameplay, MinimartFood>();
 }

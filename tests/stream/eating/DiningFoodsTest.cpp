@@ -1,4 +1,7 @@
+#include "engine/content/Template.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "stream/eating/ClickedDiningFood.h"
 #include "stream/eating/DinningFood.h"
 #include "stream/eating/EatingTest.h"
 #include "stream/overlay/MukbangScreen.h"
@@ -120,6 +123,74 @@ TEST_F(DiningFoodsTest, PiecesGoFromTheFirstAndADrinkEmptiesOverManyTrips)
     EXPECT_TRUE(drink.IsFinished());
     EXPECT_FLOAT_EQ(drink.DrunkTime(), 4);
     EXPECT_THAT(toppings(), testing::ElementsAre(false, false, false, false));
+}
+
+// The restaurant's own plate view, which the menu's templates do without.
+TEST_F(DiningFoodsTest, APlateViewLosesPiecesFromTheLastOrTheRecordsBites)
+{
+    Bot(*this).GoHome();
+    const Ref<Node> table = Node::Create("Plates");
+    const auto dish = [&](int id) -> DinningFood& {
+        const Ref<DinningFood> food =
+            Content::Load<Template>(EatingTable::DinningFoodPath(id))->Instantiate<DinningFood>(table);
+        food->Show();
+        return *food;
+    };
+    const auto plate = [&] {
+        return Template(Data::Parse(R"(
+            tag: DinningFood
+            BoxCollider: { size: 2, pressable: true }
+            ClickedDiningFood: { thisCollider2D: ., appearDuration: 0.2, listOptionObj: listOptionObj/*, biteView: biteView }
+            children:
+              - { name: listOptionObj, children: [{ name: a }, { name: b }, { name: c }] }
+              - { name: biteView, include: MainFood/BiteView })",
+                                    "plate.yaml"))
+            .Instantiate(table)
+            ->Get<ClickedDiningFood>();
+    };
+    const auto touchable = [](const ClickedDiningFood& view) { return view.GetNode().Get<Collider>()->IsEnabled(); };
+    const auto pieces = [](const ClickedDiningFood& view) {
+        std::vector<bool> active;
+        for (const Ref<Node>& piece : view.GetNode().Find("listOptionObj")->Children())
+            active.push_back(piece->IsActive());
+        return active;
+    };
+
+    // Takoyaki is eaten like a skewer; a drink is not.
+    const Ref<ClickedDiningFood> skewer = plate();
+    skewer->Show(dish(4), 1);
+    EXPECT_THAT(pieces(*skewer), testing::ElementsAre(true, true, true));
+    skewer->Show(dish(2), 1);
+    EXPECT_THAT(pieces(*skewer), testing::ElementsAre(true, true, false));
+    EXPECT_FLOAT_EQ(skewer->GetNode().Scale().x, 0) << "it pops in";
+    StepSeconds(0.25f);
+    EXPECT_FLOAT_EQ(skewer->GetNode().Scale().x, 1);
+    EXPECT_TRUE(touchable(*skewer));
+    skewer->Show(dish(2), 3);
+    EXPECT_FALSE(skewer->IsActive());
+    EXPECT_FALSE(touchable(*skewer));
+
+    // A hot dog is lifted whole; a spoonful of ramen leaves its gap on the plate.
+    const DinningFood& hotDog = dish(7);
+    const auto mask = [](const ClickedDiningFood& view) {
+        return view.GetNode().Find("biteView/spriteMask")->Get<SpriteMask>()->GetSprite();
+    };
+    const Ref<ClickedDiningFood> bitten = plate();
+    bitten->ShowUseMaskFood(hotDog, 1);
+    EXPECT_EQ(mask(*bitten), hotDog.Infos()->masksSprite[0]);
+    EXPECT_TRUE(touchable(*bitten));
+    bitten->HideUseMaskFood();
+    EXPECT_FALSE(bitten->IsActive());
+    bitten->ShowUseMaskFood(hotDog, 4);
+    EXPECT_TRUE(bitten->IsActive());
+    EXPECT_FALSE(touchable(*bitten)) << "nothing is left to bite";
+
+    const DinningFood& ramen = dish(3);
+    bitten->ShowUseMaskFood(ramen, 2);
+    bitten->HideUseMaskFood();
+    EXPECT_TRUE(bitten->IsActive());
+    EXPECT_FALSE(touchable(*bitten));
+    EXPECT_EQ(mask(*bitten), ramen.Infos()->masksSprite[2]);
 }
 
 // The lowest and the highest that a viewer gives for a food of this price.
