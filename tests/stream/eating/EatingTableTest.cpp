@@ -131,4 +131,20 @@ TEST_F(EatingTableTest, ADonationComesFromTheFirstBandThatHoldsTheDraw)
     EXPECT_EQ(EatingTable::GetDonatedMoneyInDiningMukbang(100), 0);
 }
 
+TEST_F(EatingTableTest, ADonationPaidByTheTableNeedsTheOverlayToFlyTo)
+{
+    Bot(*this).GoHome();
+    Db().donatedMoneyInDinMukData =
+        std::make_shared<DonatedMoneyInDiningMukbagnData>(DonatedMoneyInDiningMukbagnData{{{0, 100, 0.5f, 10}}});
+    const int money = Db().wallet.GetMoney();
+    Eating().AddDonatedMoneyInDiningMukbang(100);
+    StepSeconds(3);
+    EXPECT_EQ(Db().wallet.GetMoney(), money);
+
+    Serve({Dish::Tanghulu});
+    Eating().AddDonatedMoneyInDiningMukbang(100);
+    StepSeconds(3);
+    EXPECT_EQ(Db().wallet.GetMoney(), money + 60);
+}
+
 } // namespace
