@@ -1,8 +1,10 @@
 #include "core/data/DataBaseManager.h"
 #include "engine/content/Template.h"
+#include "engine/scene/Box.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/layout/LineLayout.h"
 #include "pilot/bot/Bot.h"
 #include "screens/minimart/MinimartItem.h"
 #include "screens/minimart/MinimartPopups.h"
@@ -165,6 +167,39 @@ TEST_F(MinimartTest, TheArrowsStepAlongTheShelvesAndStopAtTheEnds)
     Shop().OnClickRightBtn();
     StepSeconds(0.6f);
     EXPECT_NEAR(scroll.NormalizedPosition().x, 1, 1e-3f);
+}
+
+TEST_F(MinimartTest, DraggingTheShelvesScrollsThemAndSwingsTheCart)
+{
+    OpenShop();
+    const Box& cart = *Shop().GetNode().Find("cart/backCart")->AsBox();
+    Down({450, 450});
+    Step(2);
+    Slide({150, 450}, 0.1f);
+    Step(6);
+    EXPECT_GT(Shop().Scroll().NormalizedPosition().x, 0.01f);
+    EXPECT_LT(cart.AnchoredPosition().x, 0) << "the cart leans away from the way the shelves go";
+    Up();
+    StepSeconds(2);
+    EXPECT_EQ(cart.AnchoredPosition().x, 0);
+}
+
+// Shelves and cart grow with the height left to them, up to a fifth, and a taller screen lifts them off the floor.
+TEST_F(MinimartTest, TheShelvesFitTheScreenHeight)
+{
+    struct Case {
+        int height;
+        float mul;
+        float inset;
+    };
+    for (const Case& c : {Case{960, 1, 0}, Case{1200, 1.2f, 150}}) {
+        SCOPED_TRACE(c.height);
+        Restart({.height = c.height});
+        OpenShop();
+        EXPECT_FLOAT_EQ(MinimartScreen::GetMulValue(), c.mul);
+        EXPECT_EQ(Shop().Scroll().content->Get<RowLayout>()->padding.bottom, c.inset);
+        EXPECT_FLOAT_EQ(Shop().GetNode().Find("cart/frontCart")->Scale().x, c.mul);
+    }
 }
 
 TEST_F(MinimartTest, LeavingGoesHomeAndPaysNothing)
