@@ -6,6 +6,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/layout/LineLayout.h"
 #include "pilot/bot/Bot.h"
+#include "screens/home/HomeScreen.h"
 #include "screens/minimart/MinimartItem.h"
 #include "screens/minimart/MinimartPopups.h"
 #include "screens/minimart/MinimartPurchaseScreen.h"
@@ -56,6 +57,24 @@ protected:
 
     static int CartSize() { return static_cast<int>(Shop().Items().size()); }
 };
+
+TEST_F(MinimartTest, TheIntroductionUnlocksTheShopOnceAndLeadsIn)
+{
+    Prefs::Remove(CONFIG::KEY_SHOW_TUT_MINIMART);
+    Prefs::SetInt(CONFIG::KEY_HAS_SHOW_RATE_POPUP, 1);
+    PlayOn("MinimartPopup");
+    Until("btnGo");
+    EXPECT_EQ(Prefs::GetInt(CONFIG::KEY_SHOW_TUT_MINIMART), 1);
+    EXPECT_TRUE(Ui().homeScr->GetNode().Find("minimartBtn")->Get<Button>()->IsEnabled());
+    StepSeconds(0.5f);
+    Tap("btnGo");
+    Until([] { return Ui().minimartScr && Ui().minimartScr->IsActive(); });
+
+    Restart();
+    GoHome();
+    EXPECT_FALSE(Ui().minimartPop);
+    EXPECT_TRUE(HasTarget("minimartBtn"));
+}
 
 TEST_F(MinimartTest, TheDoorsOpenOnSixStockedUnitsAndTheCartTakesFive)
 {
