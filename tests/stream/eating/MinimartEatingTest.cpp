@@ -231,6 +231,11 @@ TEST_F(MinimartEatingTest, AnIdleStreamerSulksOnceAndPointsAtTheFirstUnfinishedP
     StepSeconds(3.2f);
     EXPECT_EQ(Face(), "Mukbang/Expression/Sad");
     EXPECT_TRUE(Ui().mukbangScr->CheckIsInSwipeFoodGuide());
+
+    EatUp(0);
+    EatUp(1);
+    StepSeconds(3.2f);
+    EXPECT_NE(Face(), "Mukbang/Expression/Sad") << "nothing is left to sulk about";
 }
 
 } // namespace
