@@ -89,6 +89,20 @@ TEST_F(BurgerTest, AnotherMeltingLayerReplacesTheLastAndDropsAfresh)
     EXPECT_EQ(Minigame().ChosenOptions().back().index, 2);
 }
 
+TEST_F(BurgerTest, IsPicturedAtTheSameSizeOnEveryShape)
+{
+    std::vector<std::array<int, 4>> bounds;
+    for (const auto& [width, height] : {std::pair(540, 960), std::pair(540, 1200), std::pair(720, 960)}) {
+        Restart({.width = width, .height = height});
+        StartCooking({Dish::Burger, Dish::BobaTea});
+        for (int step = 1; step <= 5; ++step)
+            Choose(1);
+        bounds.push_back(OpaqueBounds(Ui().photos.exportTex->GetPicture()));
+        for (int side = 0; side < 4; ++side)
+            EXPECT_NEAR(bounds.back()[side], bounds.front()[side], 2) << width << "x" << height << ", side " << side;
+    }
+}
+
 TEST_F(BurgerTest, IsStackedByTheBotAndEatenAtTheTable)
 {
     StartCooking({Dish::Burger, Dish::BobaTea});

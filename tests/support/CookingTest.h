@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/DataBaseManager.h"
+#include "engine/render/Picture.h"
 #include "minigames/base/BaseGamePlay.h"
 #include "pilot/bot/Bot.h"
 #include "support/GameTest.h"
@@ -21,6 +22,18 @@ protected:
         Ui().screens.SpawnGameplay();
         Until("GameScreen");
         StepSeconds(1);
+    }
+
+    // Left, top, right and bottom of what a dish's picture shows.
+    static std::array<int, 4> OpaqueBounds(const Picture& picture)
+    {
+        std::array<int, 4> bounds{picture.Width(), picture.Height(), -1, -1};
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                if (picture.At(x, y).a > 0)
+                    bounds = {std::min(bounds[0], x), std::min(bounds[1], y), std::max(bounds[2], x),
+                              std::max(bounds[3], y)};
+        return bounds;
     }
 
     static GamePlay::BaseGamePlay& Minigame() { return *GamePlay::BaseGamePlay::Running(); }

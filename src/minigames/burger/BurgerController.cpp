@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/render/SpriteRenderer.h"
+#include "ui/flow/UIManager.h"
 
 namespace GamePlay {
 
@@ -29,10 +30,12 @@ void BurgerController::Prepare()
 
 void BurgerController::BeginStep()
 {
-    if (IsPastLastStep())
-        FinishMaskedDish(true);
-    else
-        OfferOptions();
+    if (!IsPastLastStep())
+        return OfferOptions();
+    // Taken at the kitchen's own size on every screen, so that the picture fits its plate on the eating table.
+    FitTo(DISH_SCALE * Ui().NarrowFit());
+    FinishMaskedDish(true);
+    MultiScreen();
 }
 
 void BurgerController::ShowPick(const BaseOptionFullData& pick)
