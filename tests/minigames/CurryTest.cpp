@@ -103,6 +103,24 @@ TEST_F(CurryTest, AnotherSauceIsLadledAfreshOverTheSameRice)
     Confirm();
 }
 
+TEST_F(CurryTest, IsPicturedAtTheSameSizeOnEveryShape)
+{
+    std::vector<std::array<int, 4>> bounds;
+    for (const auto& [width, height] : {std::pair(540, 960), std::pair(540, 1200), std::pair(720, 960)}) {
+        Restart({.width = width, .height = height});
+        StartCooking({Dish::Curry, Dish::BobaTea});
+        Tap("curryPot");
+        Until([] { return Minigame().Step() == CurryController::Sauce; });
+        const Vec2 served = Pot().Scale();
+        Choose(1);
+        Choose(1);
+        bounds.push_back(OpaqueBounds(Ui().photos.exportTex->GetPicture()));
+        for (int side = 0; side < 4; ++side)
+            EXPECT_NEAR(bounds.back()[side], bounds.front()[side], 2) << width << "x" << height << ", side " << side;
+        EXPECT_EQ(Pot().Scale(), served) << "and is left as it was served";
+    }
+}
+
 TEST_F(CurryTest, IsCookedThroughByTheBotAndEatenAtTheTable)
 {
     StartCooking({Dish::Curry, Dish::BobaTea});

@@ -54,7 +54,7 @@ void CurryController::BeginStep()
 {
     if (IsPastLastStep()) {
         CoverAndSlideBarAway();
-        FinishMaskedDish(true);
+        CaptureAtKitchenSize();
     } else if (Step() == Pot) {
         ShowPot();
     } else {
@@ -68,6 +68,23 @@ void CurryController::ShowPick(const BaseOptionFullData& pick)
         PlaySkin(pick.data.skin);
     else
         DropIn(*_topping, pick.data.image, TOPPING_POS);
+}
+
+void CurryController::CaptureAtKitchenSize()
+{
+    if (!Ui().anim)
+        return FinishMaskedDish(true);
+    // Taken at its served size on a 9:16 screen whatever this one is, so that the picture fits its plate on the
+    // eating table.
+    Node& pot = Ui().anim->GetNode();
+    const Vec2 scale = pot.Scale(), position = pot.Position();
+    FitTo(DISH_SCALE * Ui().NarrowFit());
+    pot.SetScale(1);
+    pot.SetPosition({0, POT_Y});
+    FinishMaskedDish(true);
+    MultiScreen();
+    pot.SetScale(scale);
+    pot.SetPosition(position);
 }
 
 void CurryController::ShowPot()

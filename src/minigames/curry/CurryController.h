@@ -19,6 +19,7 @@ private:
     void ShowPick(const BaseOptionFullData& pick) override;
 
     void ShowPot();
+    void CaptureAtKitchenSize();
 
     Ref<SpriteRenderer> _topping;
 };
