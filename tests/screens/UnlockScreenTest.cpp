@@ -4,6 +4,7 @@
 #include "core/foundation/Config.h"
 #include "engine/render/DrawContext.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "screens/home/HomeScreen.h"
 #include "screens/unlock/UnlockedItem.h"
 #include "support/GameTest.h"
@@ -74,6 +75,40 @@ TEST_F(UnlockScreenTest, ListsAllThatTheDayUnlocks)
     for (const Ref<UnlockedItem>& cell : FindActive<UnlockScreen>()->GetNode().GetAllInChildren<UnlockedItem>())
         shown.push_back(cell->GetNode().Find("itemImg")->Get<Image>()->GetSprite());
     EXPECT_EQ(shown, Db().progress.unlockItemByDayData.GetListUnlockedItemSprites(6));
+}
+
+TEST_F(UnlockScreenTest, CellsPopInOneByOneAndContinueWaitsForTheLastAtTheBottom)
+{
+    StartDay(6);
+    ASSERT_TRUE(IsGreeted());
+    const Node& screen = FindActive<UnlockScreen>()->GetNode();
+    const ScrollView& list = *screen.Find("itemsScrollRect")->Get<ScrollView>();
+    const std::size_t count = Db().progress.unlockItemByDayData.GetListUnlockedItemSprites(6).size();
+
+    std::vector<float> pops;
+    float continueAt = -1, startsAt = -1;
+    for (float now = 0; continueAt < 0 && now < 10; now += 1 / 60.f) {
+        Step();
+        std::size_t shown = 0;
+        for (const Ref<UnlockedItem>& cell : screen.GetAllInChildren<UnlockedItem>())
+            shown += cell->GetNode().Scale().x > 0;
+        if (pops.empty() && shown > 0)
+            startsAt = list.NormalizedPosition().y;
+        while (pops.size() < shown)
+            pops.push_back(now);
+        if (HasTarget("btnContinue"))
+            continueAt = now;
+    }
+    ASSERT_EQ(pops.size(), count);
+    ASSERT_GT(count, 2u);
+    const float interval = pops[1] - pops[0];
+    EXPECT_GT(interval, 0.05f);
+    for (std::size_t i = 2; i < count; ++i)
+        EXPECT_NEAR(pops[i] - pops[i - 1], interval, 1 / 30.f) << "cell " << i;
+    // The last cell's interval, then the button's own entrance.
+    EXPECT_NEAR(continueAt - pops.back(), interval + 0.25f + 0.2625f + 0.15f, 1 / 20.f);
+    EXPECT_GT(startsAt, 0.99f) << "the list starts at its top";
+    EXPECT_NEAR(list.NormalizedPosition().y, 0, 0.001f) << "and ends at its bottom";
 }
 
 } // namespace
