@@ -58,19 +58,18 @@ void SpicyNoodleController::OnTapTool()
 
 void SpicyNoodleController::TurnOffSkins(const std::vector<std::string>& skins) const
 {
-    if (skins.empty())
-        return;
-    const auto groups = InOrder(Extensions::StandardizedSkin(skins));
-    for (int i = 0; i < 3; ++i) {
-        if (groups[i].empty())
-            continue;
-        for (const std::string& name : groups[i])
-            Log::Info("{} => Turn Off Skin: {}", LOG_NAMES[i], name);
-        Skeleton(i).OnTurnOffSkin();
-    }
+    ForEachSkinGroup(skins, "Off", [](SkeletonAnimController& skeleton, const auto&) { skeleton.OnTurnOffSkin(); });
 }
 
 void SpicyNoodleController::TurnOnSkins(const std::vector<std::string>& skins) const
+{
+    ForEachSkinGroup(skins, "On",
+                     [](SkeletonAnimController& skeleton, const auto& group) { skeleton.OnTurnOnSkin(group); });
+}
+
+template <typename Use>
+void SpicyNoodleController::ForEachSkinGroup(const std::vector<std::string>& skins, std::string_view onOrOff,
+                                             const Use& use) const
 {
     if (skins.empty())
         return;
@@ -79,8 +78,8 @@ void SpicyNoodleController::TurnOnSkins(const std::vector<std::string>& skins) c
         if (groups[i].empty())
             continue;
         for (const std::string& name : groups[i])
-            Log::Info("{} => Turn On Skin: {}", LOG_NAMES[i], name);
-        Skeleton(i).OnTurnOnSkin(groups[i]);
+            Log::Info("{} => Turn {} Skin: {}", LOG_NAMES[i], onOrOff, name);
+        use(Skeleton(i), groups[i]);
     }
 }
 

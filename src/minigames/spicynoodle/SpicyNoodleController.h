@@ -37,6 +37,9 @@ private:
 
     // The pot, the noodles and the bowl, by 0, 1 and 2.
     SkeletonAnimController& Skeleton(int index) const;
+    // Logs each skin name under its skeleton, then gives that skeleton its group.
+    template <typename Use>
+    void ForEachSkinGroup(const std::vector<std::string>& skins, std::string_view onOrOff, const Use& use) const;
 
     void SetUpPack();
     void OfferPack();
