@@ -121,35 +121,20 @@ TEST_F(BingsuTest, TheCompletionScreenOpensAFrameAfterHalfASecond)
 
 namespace {
 
-struct Screen {
-    int width, height;
-};
-
 // Day 5 starts with bingsu: the bot cooks it, eats it and comes home, on every shape.
-class BingsuDayTest : public GameTest, public testing::WithParamInterface<Screen> {
+class BingsuDayTest : public DishDayTest {
 protected:
-    BingsuDayTest()
-    {
-        Restart({.width = GetParam().width, .height = GetParam().height});
-        Prefs::SetInt(CONFIG::KEY_DAY_OF_PLAYER, 5);
-    }
+    BingsuDayTest() : DishDayTest(5, 0) {}
 };
 
 TEST_P(BingsuDayTest, IsCookedEatenToTheBowlAndLeftForHome)
 {
-    Bot bot(*this);
-    bot.StartPlay(PlayMode::Main);
-    bot.PlayOn([] { return !Eating().FoodOnTable().empty() && Eating().HasEatenAll(); });
-    std::vector<DataCore::GameplayName> eaten;
-    for (const Ref<Node>& food : Eating().FoodOnTable())
-        eaten.push_back(food->GetInChildren<GamePlayFood>()->Kind());
-    EXPECT_THAT(eaten, testing::ElementsAre(DataCore::GameplayName::Bingsu, DataCore::GameplayName::BobaTea));
+    EXPECT_THAT(CookAndEat(), testing::ElementsAre(DataCore::GameplayName::Bingsu, DataCore::GameplayName::BobaTea));
     EXPECT_EQ(Eating().FoodOnTable().front()->Find("dishSr")->Get<SpriteRenderer>()->GetSprite()->Path(),
               "Bingsu/Dish");
-    bot.PlayOn("CollectionScreen");
-    bot.GoHome();
+    GoOnHome();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, BingsuDayTest, testing::Values(Screen{540, 960}, Screen{540, 1200}, Screen{720, 960}));
+INSTANTIATE_TEST_SUITE_P(Shapes, BingsuDayTest, EVERY_SHAPE);
 
 } // namespace

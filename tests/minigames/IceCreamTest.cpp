@@ -92,38 +92,21 @@ TEST_F(IceCreamTest, ScoopsLandOneAfterAnotherAndAnotherFlavourStartsThemAgain)
 
 namespace {
 
-struct Screen {
-    int width, height;
-};
-
 // The second stream of day 3 starts with ice cream: the bot cooks it, eats it and comes home, on every shape.
-class IceCreamDayTest : public GameTest, public testing::WithParamInterface<Screen> {
+class IceCreamDayTest : public DishDayTest {
 protected:
-    IceCreamDayTest()
-    {
-        Restart({.width = GetParam().width, .height = GetParam().height});
-        Prefs::SetInt(CONFIG::KEY_DAY_OF_PLAYER, 3);
-        Prefs::SetInt(CONFIG::KEY_NUMBER_PLAY_TIMES_COMPLETED_IN_DAY, 1);
-    }
+    IceCreamDayTest() : DishDayTest(3, 1) {}
 };
 
 TEST_P(IceCreamDayTest, IsCookedEatenToTheGlassAndLeftForHome)
 {
-    Bot bot(*this);
-    bot.StartPlay(PlayMode::Main);
-    bot.PlayOn([] { return !Eating().FoodOnTable().empty() && Eating().HasEatenAll(); });
-    std::vector<DataCore::GameplayName> eaten;
-    for (const Ref<Node>& food : Eating().FoodOnTable())
-        eaten.push_back(food->GetInChildren<GamePlayFood>()->Kind());
-    EXPECT_THAT(eaten, testing::ElementsAre(DataCore::GameplayName::IceCream, DataCore::GameplayName::BobaTea));
+    EXPECT_THAT(CookAndEat(), testing::ElementsAre(DataCore::GameplayName::IceCream, DataCore::GameplayName::BobaTea));
     const Node& glass = *Eating().FoodOnTable().front()->Find("dishSr");
     EXPECT_EQ(glass.Get<SpriteRenderer>()->GetSprite()->Path(), "IceCream/Dish");
     EXPECT_TRUE(glass.IsActive()) << "the glass stays";
-    bot.PlayOn("CollectionScreen");
-    bot.GoHome();
+    GoOnHome();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, IceCreamDayTest,
-                         testing::Values(Screen{540, 960}, Screen{540, 1200}, Screen{720, 960}));
+INSTANTIATE_TEST_SUITE_P(Shapes, IceCreamDayTest, EVERY_SHAPE);
 
 } // namespace

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/data/DataBaseManager.h"
+#include "core/foundation/Config.h"
 #include "engine/render/Picture.h"
 #include "minigames/base/BaseGamePlay.h"
 #include "pilot/bot/Bot.h"
+#include "stream/eating/EatingTable.h"
+#include "stream/eating/GamePlayFood.h"
 #include "support/GameTest.h"
 #include "ui/flow/UIManager.h"
 
@@ -61,5 +64,40 @@ protected:
     {
         Pick(option);
         Confirm();
+    }
+};
+
+struct PhoneShape {
+    int width, height;
+};
+inline const auto EVERY_SHAPE = testing::Values(PhoneShape{540, 960}, PhoneShape{540, 1200}, PhoneShape{720, 960});
+
+// One main stream played by the bot from a point in the days, on each shape of screen.
+class DishDayTest : public GameTest, public testing::WithParamInterface<PhoneShape> {
+protected:
+    DishDayTest(int day, int playsDoneToday)
+    {
+        Restart({.width = GetParam().width, .height = GetParam().height});
+        Prefs::SetInt(CONFIG::KEY_DAY_OF_PLAYER, day);
+        Prefs::SetInt(CONFIG::KEY_NUMBER_PLAY_TIMES_COMPLETED_IN_DAY, playsDoneToday);
+    }
+
+    // From home until the table is cleared; tells what was on it.
+    std::vector<DataCore::GameplayName> CookAndEat()
+    {
+        Bot bot(*this);
+        bot.StartPlay(PlayMode::Main);
+        bot.PlayOn([] { return !Eating().FoodOnTable().empty() && Eating().HasEatenAll(); });
+        std::vector<DataCore::GameplayName> eaten;
+        for (const Ref<Node>& food : Eating().FoodOnTable())
+            eaten.push_back(food->GetInChildren<GamePlay::GamePlayFood>()->Kind());
+        return eaten;
+    }
+
+    void GoOnHome()
+    {
+        Bot bot(*this);
+        bot.PlayOn("CollectionScreen");
+        bot.GoHome();
     }
 };
