@@ -114,6 +114,8 @@ void DescribeOptions(CLI::App& app, Program program, Options& options)
     if (pilot) {
         add("--seed", "N", ReadSeed, "Seed of all chance (default 1)");
         add("--date", "YYYY-MM-DD", ReadDate, "The date that the game sees (default today)");
+        app.add_flag("--benchmark", options.benchmark,
+                     "Play every mode at 540x960 with every frame drawn, and print what it cost");
     }
 }
 

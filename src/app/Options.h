@@ -20,6 +20,8 @@ struct Options {
     // Only the pilot's command line has these. No date means today.
     std::uint64_t seed = 1;
     std::optional<Date> date;
+    // Instead of reading commands, plays every mode and prints what the frames cost.
+    bool benchmark = false;
 
     // Nothing when it is for the system's interfaces to say.
     std::optional<bool> NetworkReachable() const;

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "pilot/Benchmark.h"
 #include "pilot/Commands.h"
 #include "pilot/Pilot.h"
 
@@ -7,8 +8,13 @@
 
 namespace {
 
+// Process start, as near as the program can see it, for the benchmark's time to the first frame.
+const auto STARTED = std::chrono::steady_clock::now();
+
 void Serve(Options options)
 {
+    if (options.benchmark)
+        return RunBenchmark(std::move(options), STARTED);
     // A reader that has gone away ends the run in order, like the end of input.
     std::signal(SIGPIPE, SIG_IGN);
     Pilot pilot(std::move(options));

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/SceneWalk.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -42,6 +43,36 @@ struct Pipeline {
     }
 };
 
+// A half-transparent picture as big as the screen, and the one draw call that blends it.
+struct Floor {
+    std::unique_ptr<Texture> picture;
+    DrawList list;
+    Batcher batcher;
+
+    const Batcher& Build(int width, int height)
+    {
+        if (!picture || picture->Width() != width || picture->Height() != height) {
+            Picture pixels(width, height);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    pixels.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128, 128};
+            picture = std::make_unique<Texture>(std::move(pixels));
+        }
+        const Vec2 size(width, height);
+        list.Clear(size);
+        list.BeginPass({Vec2(0), size});
+        Quad quad;
+        quad.placement = {{size.x, 0}, {0, size.y}, Vec2(0)};
+        quad.source = {Vec2(0), size};
+        quad.sampling.texture = picture.get();
+        quad.color = {255, 255, 255, 255};
+        list.Add(quad, Rect(), DrawContext{});
+        list.EndPass();
+        batcher.Build(list);
+        return batcher;
+    }
+};
+
 Gpu& UseGpu()
 {
     Device::Current().UseGraphics();
@@ -68,6 +99,13 @@ Picture Renderer::Capture(const Camera& camera, const Rect& view, int width, int
 {
     const Batcher& batches = PerRun<Pipeline>().BuildCapture(camera, view, width, height);
     return UseGpu().DrawToPicture(batches, width, height, Color::Black(0));
+}
+
+void Renderer::DrawFloor()
+{
+    Gpu& gpu = UseGpu();
+    const Viewport viewport = Device::Current().ScreenViewport();
+    gpu.DrawToWindow(PerRun<Floor>().Build(viewport.width, viewport.height), viewport);
 }
 
 void Renderer::Finish()

@@ -15,6 +15,9 @@ void DrawToWindow();
 Picture DrawToPicture();
 Picture Capture(const Camera& camera, const Rect& view, int width, int height);
 
+// For measuring, the least that any frame costs: clears the window and blends one picture over the whole of it.
+void DrawFloor();
+
 // For measuring: waits until everything is really drawn, and counts the draw calls of the last frame.
 void Finish();
 int DrawCalls();
