@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -66,7 +67,8 @@ void RunBenchmark(Options options, Clock::time_point started)
     pilot.SetDrawing(true);
     pilot.Step();
     const double startMs = MillisecondsSince(started);
-    const double floorMs = FloorMs();
+    // Other work on the machine moves the floor, so it is measured between the plays as well.
+    std::vector<double> floors{FloorMs()};
 
     // The minimart opens after two main plays.
     constexpr std::pair<const char*, PlayMode> MODES[] = {{"main", PlayMode::Main},
@@ -83,7 +85,9 @@ void RunBenchmark(Options options, Clock::time_point started)
         drawn.frameMs.insert(drawn.frameMs.end(), stats.frameMs.begin(), stats.frameMs.end());
         drawn.drawCallsMax = std::max(drawn.drawCallsMax, stats.drawCallsMax);
         textureBytes = std::max(textureBytes, Texture::TotalBytes());
+        floors.push_back(FloorMs());
     }
+    const double floorMs = Percentile(floors, 0.5);
 
     pilot.SetDrawing(false);
     std::vector<double> logicMs;
@@ -114,7 +118,8 @@ void RunBenchmark(Options options, Clock::time_point started)
         {"process, peak", processMegabytes, "MB", 400, processMegabytes <= 400},
     };
 
-    fmt::print("floor: {:.3f} ms (clear and one blended full-screen picture at 540x960)\n", floorMs);
+    fmt::print("floor: {:.3f} ms, from {:.3f} to {:.3f} between plays (a clear and one blended full-screen picture)\n",
+               floorMs, *std::ranges::min_element(floors), *std::ranges::max_element(floors));
     fmt::print("frames drawn: {}, median {:.3f} ms\n\n", drawn.frameMs.size(), median);
     fmt::print("| {:<28} | {:>10} | {:<7} | {:>7} | {:<4} |\n", "figure", "measured", "unit", "target", "met");
     fmt::print("| {:-<28} | {:->10} | {:-<7} | {:->7} | {:-<4} |\n", "", "", "", "", "");
