@@ -73,6 +73,31 @@ TEST_F(CollectionTest, ATileOpensItsOwnPostAlsoAfterItWasRecycled)
     Until("btnBack");
 }
 
+// None of these posts has a photo on disk, which each tile shows as a stand-in.
+TEST_F(CollectionTest, FiveThousandPostsScrollBothWaysAndATileOpens)
+{
+    Prefs::SetInt(CONFIG::KEY_NUMBER_POSTS, 5000);
+    GoHome();
+    RecyclingList& list = Open();
+    const int newest = list.VisibleCells().front()->Index();
+    for (int fling = 0; fling < 6; ++fling) {
+        Drag({270, 350}, {270, 900}, 0.1f);
+        EXPECT_LE(list.VisibleCells().size(), 6u);
+    }
+    StepSeconds(3);
+    const int reached = list.VisibleCells().front()->Index();
+    EXPECT_LT(reached, newest - 10);
+
+    Drag({270, 900}, {270, 350}, 0.1f);
+    StepSeconds(3);
+    EXPECT_GT(list.VisibleCells().front()->Index(), reached);
+    Tap(Vec2(110, 500));
+    const Ref<CollectionPopup> popup = UntilActive<CollectionPopup>();
+    Until([&] { return !popup->IsScaling(); });
+    Tap("closeBtn");
+    Until("btnBack");
+}
+
 TEST_F(CollectionTest, HomeIsWholeAfterAVisitFromThePreStreamScreen)
 {
     GoHome();
