@@ -1,0 +1,98 @@
+#include "core/data/DataBaseManager.h"
+#include "support/GameTest.h"
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+struct Damage {
+    const char* name;
+    // Done to the data folder of a game that has played once and quit; it gives the folder to start again on.
+    std::string (*inflict)(const std::string& folder);
+    // In one of the warnings; empty for none in particular.
+    const char* warning;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out)
+{
+    *out << damage.name;
+}
+
+void Overwrite(const std::string& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string Cut(const std::string& file, std::size_t bytes)
+{
+    std::filesystem::resize_file(file, bytes);
+    return file;
+}
+
+// Whatever has happened to its data, the game starts, warns, and plays a whole stream to its post and home.
+class DamagedDataTest : public GameTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedDataTest, LeavesAPlayableGame)
+{
+    Play(PlayMode::Main);
+    const std::string folder = DataFolder();
+    Quit();
+    Restart({.dataFolder = GetParam().inflict(folder)});
+
+    Play(PlayMode::Main);
+    EXPECT_GE(Db().wallet.GetMoney(), 0);
+    EXPECT_GE(Db().progress.DayOfPlayer.Get(), 1);
+    if (*GetParam().warning) {
+        EXPECT_THAT(Warnings(), Contains(HasSubstr(GetParam().warning)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedDataTest,
+                         testing::Values(Damage{"GarbageSave",
+                                                [](const std::string& folder) {
+                                                    Overwrite(folder + "/prefs.sqlite3", std::string(5000, '?'));
+                                                    return folder;
+                                                },
+                                                "cannot be read"},
+                                         Damage{"TruncatedSave",
+                                                [](const std::string& folder) {
+                                                    Cut(folder + "/prefs.sqlite3", 50);
+                                                    return folder;
+                                                },
+                                                "cannot be read"},
+                                         Damage{"DamagedAndMissingPhotos",
+                                                [](const std::string& folder) {
+                                                    Overwrite(folder + "/Screenshots/ss_1.jpg",
+                                                              "\xFF\xD8 garbage \xFF\xD9");
+                                                    Cut(folder + "/Thumbnails/screenshot_1.jpg", 100);
+                                                    std::filesystem::remove_all(folder + "/Screenshots/ss_2.jpg");
+                                                    return folder;
+                                                },
+                                                "screenshot_1.jpg"},
+                                         // Not even the superuser may write there.
+                                         Damage{"UnwritableFolder",
+                                                [](const std::string&) { return std::string("/proc"); },
+                                                "Progress will not be saved"}),
+                         [](const auto& each) { return each.param.name; });
+
+// Stored values that no play could have made still read as a game that goes on.
+class AbsurdDataTest : public GameTest {};
+
+TEST_F(AbsurdDataTest, ExtremeNumbersLeaveAPlayableGame)
+{
+    for (const char* key : {CONFIG::KEY_MONEY, CONFIG::KEY_NUMBER_CURRENT_PLAY_MAIN_GAMEPLAY_TIMES,
+                            CONFIG::KEY_NUMBER_PLAY_TIMES_COMPLETED_IN_DAY, CONFIG::KEY_NUMBER_VIEWERS,
+                            CONFIG::KEY_ID_CLOTHES, CONFIG::KEY_ITEMS_FURNITURE_ROOM})
+        Prefs::SetInt(key, INT_MIN);
+    Prefs::SetInt(CONFIG::KEY_DAY_OF_PLAYER, INT_MAX);
+    Prefs::SetInt(CONFIG::KEY_NUMBER_POSTS, INT_MAX);
+    Play(PlayMode::Main);
+    EXPECT_GE(Db().wallet.GetMoney(), 0);
+}
+
+} // namespace
