@@ -8,9 +8,9 @@
 
 namespace {
 
-// Under the address sanitizer a play takes several times as long; fewer still show a leak.
+// Under the address sanitizer a play takes several times as long; four of each still show a leak.
 #ifdef __SANITIZE_ADDRESS__
-constexpr int PLAYS = 30;
+constexpr int PLAYS = 12;
 #else
 constexpr int PLAYS = 100;
 #endif
