@@ -102,19 +102,19 @@ TEST_F(AbsurdDataTest, ExtremeNumbersLeaveAPlayableGame)
 // Killed at any moment, by then mid-play or mid-photo, the game opens its progress whole each time.
 TEST(KilledGame, StartsAgainFromWhatItHadSaved)
 {
-    const ShellResult result =
-        RunShell("for moment in 0.5 0.9 1.3 1.7 3.5; do"
-                 "  yes 'monkey 1' | feasto-pilot --data-dir data --seed ${moment#*.} >/dev/null &"
-                 "  sleep $moment; kill -KILL $!; wait;"
-                 "done;"
-                 "echo 'state' | feasto-pilot --data-dir data");
+    const ShellResult result = RunShell("echo 'set KEPT 7' | feasto-pilot --data-dir data >/dev/null;"
+                                        "for moment in 0.5 0.9 1.3 1.7 3.5; do"
+                                        "  yes 'monkey 1' | feasto-pilot --data-dir data >/dev/null &"
+                                        "  sleep $moment; kill -KILL $!; wait;"
+                                        "done;"
+                                        "echo 'state' | feasto-pilot --data-dir data");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_THAT(result.err, Not(Contains(HasSubstr("cannot be read"))));
     ASSERT_EQ(result.out.size(), 1u);
     const nlohmann::json state = nlohmann::json::parse(result.out[0]);
     EXPECT_EQ(state["ok"], true);
     EXPECT_GE(state["prefs"].value(CONFIG::KEY_MONEY, 0), 0);
-    EXPECT_GT(state["prefs"].value(CONFIG::KEY_NUMBER_POSTS, 0), 0);
+    EXPECT_EQ(state["prefs"]["KEPT"], 7);
 }
 
 } // namespace
