@@ -3,6 +3,7 @@
 #include "bake/sound/SoundBaker.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <fmt/core.h>
 #include <thread>
 
@@ -46,9 +47,7 @@ std::vector<std::string> Bake(const Options& options)
     return errors;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     Options options;
     CLI::App app("Bakes Feasto's content into the form the game loads, redoing only what changed.");
@@ -72,4 +71,19 @@ int main(int argc, char** argv)
     for (const std::string& error : errors)
         fmt::print(stderr, "error: {}\n", error);
     return errors.empty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Whatever slips past the baker's own reports still ends as one error line and a failed exit.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "error: %s\n", error.what());
+    } catch (...) {
+        std::fputs("error: the baker failed\n", stderr);
+    }
+    return 1;
 }

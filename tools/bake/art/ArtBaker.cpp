@@ -17,7 +17,8 @@ using nlohmann::json;
 
 // One art file on its way through the baker.
 // Its record, kept beside its pages, holds their fingerprint and their share of the index.
-struct FileWork {
+// json's destructor is declared noexcept but may allocate, which the exception check cannot see past.
+struct FileWork { // NOLINT(bugprone-exception-escape)
     const ArtFile* source = nullptr;
     std::vector<Recipe> recipes;
     std::vector<BakedSprite> sprites;

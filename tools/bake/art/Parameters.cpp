@@ -118,7 +118,7 @@ private:
 
     std::string Comparison()
     {
-        const std::string left = Sum();
+        std::string left = Sum();
         if (const bool same = Take("=="); same || Take("!=")) {
             const std::string right = Sum();
             return FromNumber((left == right || (AsNumber(left) && AsNumber(left) == AsNumber(right))) == same);
