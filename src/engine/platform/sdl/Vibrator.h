@@ -1,6 +1,7 @@
 #pragma once
 
-struct _SDL_Haptic;
+// SDL's own name for its haptic device, declared here to keep SDL's header out.
+struct _SDL_Haptic; // NOLINT(bugprone-reserved-identifier)
 
 // The first thing that can rumble: a phone's motor, or a game pad on a desktop.
 class Vibrator {
