@@ -27,6 +27,7 @@ struct Depth {
             treePath.insert(treePath.begin(), step->SiblingIndex());
     }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads a defaulted <=>
     auto operator<=>(const Depth&) const = default;
 
     std::size_t camera = 0;

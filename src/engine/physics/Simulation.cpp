@@ -46,7 +46,8 @@ b2MassData UnitMassOf(const b2Body& body)
 
 Collider* ColliderOf(b2Fixture* fixture)
 {
-    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+    // Box2D keeps user data as an integer.
+    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); // NOLINT(performance-no-int-to-ptr)
 }
 
 } // namespace

@@ -91,7 +91,7 @@ void SceneWalk::Paint(Entry& entry, DrawList& list) const
                                      [&](Painter& painter) { painter.Draw(*mask->GetSprite(), Color::White()); });
         list.AddMask(shape, context.maskScope, mask->back ? mask->back->Key() : FARTHEST,
                      mask->front ? mask->front->Key() : NEAREST);
-    } else {
+    } else if (entry.clip) {
         entry.shape = PaintShape(list, context, *entry.node, SpriteMask::DEFAULT_CUTOFF,
                                  [&](Painter& painter) { entry.clip->DrawShape(painter); });
     }

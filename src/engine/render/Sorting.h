@@ -10,6 +10,7 @@ struct SortKey {
     int layerRank = 0;
     int order = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads a defaulted <=>
     auto operator<=>(const SortKey&) const = default;
 };
 
