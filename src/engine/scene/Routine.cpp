@@ -69,6 +69,8 @@ struct RunningRoutines {
 
     void Resume(bool atFrameEnd)
     {
+        // By index up to the count at the start: a routine may start others, which wait for the next pass.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t i = 0, count = list.size(); i < count; ++i)
             if (RoutineState& routine = *list[i]; !routine.stopped && routine.WaitsForFrameEnd() == atFrameEnd)
                 routine.Guarded(&RoutineState::ResumeIfDue);

@@ -102,6 +102,8 @@ void Scene::RunLateHooks()
 
 void Scene::RunOnActive(Component::Hook hook, bool evenBeforeFirstFrame)
 {
+    // By index up to the count at the start: a hook may add components, which wait for the next pass.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = _active.size(); i < count; ++i)
         if (Component* component = _active[i]; component && (component->_hadFirstFrame || evenBeforeFirstFrame))
             component->Run(hook);
