@@ -221,6 +221,7 @@ void Tween::UpdateAll()
     auto& list = PerRun<RunningTweens>().list;
 
     // Tweens that callbacks start along the way wait for the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
         TweenState& tween = *list[i];
         const float delta = tween.unscaled ? Time::RealDelta() : Time::Delta();
