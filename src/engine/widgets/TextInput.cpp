@@ -30,7 +30,7 @@ bool IsPrintable(char byte)
 
 } // namespace
 
-void TextInput::SetText(std::string text)
+void TextInput::SetText(const std::string& text)
 {
     if (text == _text)
         return;
@@ -73,7 +73,7 @@ void TextInput::Type(std::string_view utf8)
             break;
         text += byte;
     }
-    SetText(std::move(text));
+    SetText(text);
 }
 
 void TextInput::EraseLast()

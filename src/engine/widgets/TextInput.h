@@ -20,7 +20,7 @@ public:
     Signal<const std::string&> submitted;
 
     const std::string& GetText() const { return _text; }
-    void SetText(std::string text);
+    void SetText(const std::string& text);
 
     // The one input that the keyboard writes to, if any.
     static Ref<TextInput> Focused();
