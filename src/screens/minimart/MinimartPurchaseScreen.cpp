@@ -18,6 +18,7 @@
 #include "ui/widgets/MoneyUIController.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace CoreUI {
 
@@ -168,9 +169,9 @@ void MinimartPurchaseScreen::OnFrame()
 void MinimartPurchaseScreen::EnableShakingItem()
 {
     DisableShakingItem();
-    for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
-        if (!(*item)->isComplete && (*item)->IsNodeActive()) {
-            (*item)->EnableShaking();
+    for (auto& item : std::views::reverse(_items)) {
+        if (!item->isComplete && item->IsNodeActive()) {
+            item->EnableShaking();
             return;
         }
     }
