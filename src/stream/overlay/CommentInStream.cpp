@@ -44,13 +44,13 @@ void CommentInStream::ShowComment(TypeCommentOwner type, Asset<Sprite> viewerAva
 
     if (type == TypeCommentOwner::DonateViewer) {
         _owed->Add(donatedMoney);
-        pop.OnComplete(this, [this, donatedMoney, actionOnComplete] {
+        pop.OnComplete(this, [this, donatedMoney, actionOnComplete = std::move(actionOnComplete)] {
             _owed->PayWithCoins(donatedMoney, _bubbleDonateCg->GetNode());
             actionOnComplete();
         });
     } else if (type == TypeCommentOwner::DonateViewerAds) {
         _btnClaimByAds->SetInteractable(false);
-        pop.OnComplete(this, [this, actionOnComplete] {
+        pop.OnComplete(this, [this, actionOnComplete = std::move(actionOnComplete)] {
             _btnClaimByAds->SetInteractable(true);
             actionOnComplete();
         });
@@ -72,7 +72,7 @@ void CommentInStream::HideComment(Action action)
 
 void CommentInStream::AutoHideComment(float duration, Action action)
 {
-    After(duration, {this, [this, action] { HideComment(action); }});
+    After(duration, {this, [this, action = std::move(action)] { HideComment(action); }});
 }
 
 void CommentInStream::Describe(Fields& fields)
