@@ -131,12 +131,12 @@ void AnalyticsManager::HandleFirstFetch()
     switch (fetch.status) {
         case FetchStatus::Pending: KS_Utils::Log("Latest Fetch call still pending."); break;
         case FetchStatus::Throttled:
-            KS_Utils::Log(fmt::format("Fetch throttled until {:.0f} s", fetch.throttledUntil), LogType::Warning);
+            KS_Utils::Log(fmt::format("Fetch throttled until {:.0f}", fetch.throttledUntil), LogType::Warning);
             break;
         case FetchStatus::Failure: KS_Utils::Log("Fetch failed for unknown reason", LogType::Warning); break;
         case FetchStatus::Success:
             _remoteConfigClient->Activate();
-            KS_Utils::Log(fmt::format("Remote data loaded and ready (last fetch time {:.2f} s).", fetch.time));
+            KS_Utils::Log(fmt::format("Remote data loaded and ready (last fetch time {:.2f}).", fetch.time));
             break;
     }
 }

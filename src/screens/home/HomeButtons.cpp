@@ -111,7 +111,8 @@ void HomeScreen::OnClickBtnRubHead()
 void HomeScreen::OnClickBtnHackWin()
 {
     const Action celebrate = [] {
-        Ui().winScr->ShowWhenDoneTransition();
+        if (Ui().winScr)
+            Ui().winScr->ShowWhenDoneTransition();
         Sounds().PlaySound("Result");
     };
     // The result screen's own flash takes over from this one, and so has to end it.
