@@ -1,5 +1,8 @@
 #include "core/character/SkeletonAnimController.h"
 
+#include "core/character/SkeletonGraphicController.h"
+#include "engine/base/Time.h"
+
 #include "core/sound/SoundManager.h"
 #include "engine/skeleton/Skeleton.h"
 #include "support/CoreTest.h"
@@ -60,6 +63,25 @@ TEST_F(SkeletonAnimControllerTest, ACallbackKeptByACompletionSurvivesItAndEvents
     }
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(crunched);
+}
+
+TEST_F(SkeletonAnimControllerTest, AScreenSkeletonWaitsOutGameTimeOrFrames)
+{
+    static std::vector<std::string> ran;
+    ran.clear();
+    const auto controller = Make("Skeleton: { data: Streamer }\nSkeletonGraphicController: { characterUI: . }")
+                                ->Get<SkeletonGraphicController>();
+    Time::SetScale(0.5f);
+    controller->StartDelayAction(0.5f, [] { ran.emplace_back("time"); });
+    controller->StartDelayAction(2, [] { ran.emplace_back("frames"); });
+    controller->StartDelayAction(0, [] { ran.emplace_back("now"); });
+    EXPECT_EQ(ran, std::vector<std::string>{"now"});
+    Step(3);
+    EXPECT_EQ(ran, (std::vector<std::string>{"now", "frames"}));
+    StepSeconds(0.9f);
+    EXPECT_EQ(ran.size(), 2);
+    StepSeconds(0.2f);
+    EXPECT_EQ(ran.back(), "time");
 }
 
 } // namespace

@@ -66,15 +66,22 @@ TEST_F(SoundManagerTest, ADelayedSoundHoldsItsVoiceUntilItIsStopped)
     EXPECT_FALSE(Sounds().CheckPlayingSound("Water_boil"));
 }
 
-TEST_F(SoundManagerTest, APausedVoiceStaysBusyAndResumesInRealTime)
+TEST_F(SoundManagerTest, APausedVoiceAndADelayedActionGoOnInRealTime)
 {
+    static int ran = 0;
+    ran = 0;
     Time::SetScale(0);
     Sounds().PlaySound("UI");
     Sounds().PauseSound("UI", 2);
+    Sounds().StartDelayAction(2, [] { ++ran; });
+    Sounds().StartDelayAction(0, [] { ran += 10; });
+    EXPECT_EQ(ran, 10);
     StepSeconds(1.9f);
     EXPECT_TRUE(Sounds().CheckPlayingSound("UI"));
+    EXPECT_EQ(ran, 10);
     StepSeconds(1);
     EXPECT_FALSE(Sounds().CheckPlayingSound("UI"));
+    EXPECT_EQ(ran, 11);
 }
 
 TEST_F(SoundManagerTest, ComingBackFromTheBackgroundLeavesOnlyTheScreensTune)

@@ -17,6 +17,10 @@ public:
     void PlayAnimationLooped(std::string_view animationName, int layer);
     void ResetAnim();
 
+    // After that much game time, or after that many frames have ended; none runs the action at once.
+    void StartDelayAction(float time, Action act) { After(time, std::move(act)); }
+    void StartDelayAction(int frame, Action act) { AfterFrameEnds(frame, std::move(act)); }
+
     void Describe(Fields& fields) override;
 
 private:

@@ -41,6 +41,9 @@ public:
     void SetScreenTune(Tune tune) { _screenTune = tune; }
     void SetShowingAds(bool showing) { _isShowingAds = showing; }
 
+    // Runs the action after that much real time, or at once for none; it ends with the manager.
+    void StartDelayAction(float time, Action act) { AfterRealTime(time, std::move(act)); }
+
     void Describe(Fields& fields) override;
 
 protected:
