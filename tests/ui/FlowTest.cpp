@@ -1,5 +1,6 @@
 #include "core/character/SkeletonAnimController.h"
 #include "core/data/DataBaseManager.h"
+#include "engine/base/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "screens/collection/CollectionScreen.h"
@@ -131,6 +132,34 @@ TEST_F(FlowTest, APhotoThatCannotBeWrittenOrReadCostsAWarning)
     EXPECT_THAT(Warnings(), Contains(HasSubstr("ss_1.jpg")));
     EXPECT_FALSE(Photos::LoadSpriteByPath(Photos::GetScreenshotPath(1)));
     EXPECT_TRUE(Photos::LoadSpriteByPath(Photos::GetThumbnailPath(1)));
+}
+
+TEST_F(FlowTest, TheSharedTimersWaitOutGameTimeOrFrameEnds)
+{
+    Ui().StartDelayAction(0.0f, CountCall());
+    Ui().StartDelayAction(-1.5f, CountCall());
+    Ui().StartDelayAction(UIManager::FrameEnds{0}, CountCall());
+    EXPECT_EQ(calls, 3);
+
+    Ui().StartDelayAction(UIManager::FrameEnds{2}, CountCall());
+    Step();
+    EXPECT_EQ(calls, 3);
+    Step();
+    EXPECT_EQ(calls, 4);
+
+    // A wait in game time stands still while time does.
+    Ui().StartDelayAction(2.0f, CountCall());
+    Time::SetScale(0);
+    StepSeconds(1);
+    Time::SetScale(1);
+    StepSeconds(1.9f);
+    EXPECT_EQ(calls, 4);
+    StepSeconds(0.2f);
+    EXPECT_EQ(calls, 5);
+
+    Ui().Start(UIManager::DelayActionAfterXFrame(1, CountCall()));
+    Step();
+    EXPECT_EQ(calls, 6);
 }
 
 TEST_F(FlowTest, ANewToastReplacesTheOldAndKeepsItsOwnTime)

@@ -71,8 +71,8 @@ void RewardEffectController::Launch(int currentValue, int targetValue, Vec2 star
         SetNodeActive(--_rewardsInTheAir > 0);
         completedAct();
     };
-    After(flight.minTime, {this, pay});
-    After(flight.maxTime + RewardEffectItem::HANG_SECONDS, {this, complete});
+    StartDelayAction(flight.minTime, {this, pay});
+    StartDelayAction(flight.maxTime + RewardEffectItem::HANG_SECONDS, {this, complete});
 }
 
 RewardEffectController::Flight RewardEffectController::RandomItemPos(Vec2 startPos, Vec2 targetPos)

@@ -20,6 +20,10 @@ public:
     void StartEffect(Vec2 start, Vec2 finish, PayAction act, Action completedAct);
     void StartEffect(int currentValue, int targetValue, Vec2 start, Vec2 finish, PayAction act, Action completedAct);
 
+    // Timers that end with the effect, in game time or in frame ends; none runs the action at once.
+    void StartDelayAction(float time, Action act) { After(time, std::move(act)); }
+    void StartDelayAction(int frame, Action act) { AfterFrameEnds(frame, std::move(act)); }
+
     void Describe(Fields& fields) override;
 
 private:

@@ -30,6 +30,20 @@ constexpr int LAST_COUNTED_START = 5;
 
 } // namespace
 
+Routine UIManager::DelayActionAfterXSeconds(float time, Action act)
+{
+    if (time > 0)
+        co_await Wait::Seconds(time);
+    act();
+}
+
+Routine UIManager::DelayActionAfterXFrame(int frame, Action act)
+{
+    for (int i = 0; i < frame; ++i)
+        co_await Wait::FrameEnd();
+    act();
+}
+
 void UIManager::Vibrate()
 {
     if (Db().settings.GetVibrateStatus() != 0)

@@ -55,8 +55,11 @@ public:
     struct FrameEnds {
         int count;
     };
-    void StartDelayAction(float time, Action act) { After(time, std::move(act)); }
-    void StartDelayAction(FrameEnds frames, Action act) { AfterFrameEnds(frames.count, std::move(act)); }
+    void StartDelayAction(float time, Action act) { Start(DelayActionAfterXSeconds(time, std::move(act))); }
+    void StartDelayAction(FrameEnds frames, Action act) { Start(DelayActionAfterXFrame(frames.count, std::move(act))); }
+    // The same timers unstarted, for a caller that starts one on a node of its choice.
+    static Routine DelayActionAfterXSeconds(float time, Action act);
+    static Routine DelayActionAfterXFrame(int frame, Action act);
 
     void Vibrate();
     void VibrateLoop();
