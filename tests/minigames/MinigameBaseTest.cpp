@@ -1,4 +1,5 @@
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Slider.h"
 #include "minigames/base/OptionBar.h"
 #include "minigames/hud/CompleteScreen.h"
@@ -24,6 +25,24 @@ protected:
         return indices;
     }
 };
+
+TEST_F(MinigameBaseTest, EachKitchenStandsItsTableAtItsOwnHeight)
+{
+    // Heights for a 9:16 screen; none hides the table. The bingsu's own test follows its rising table.
+    const struct {
+        Dish dish;
+        std::optional<float> tableY;
+    } kitchens[] = {{Dish::Tanghulu, {}},  {Dish::Burger, -8.0f},   {Dish::SpicyNoodle, {}},
+                    {Dish::Curry, -4.74f}, {Dish::IceCream, -8.0f}, {Dish::BobaTea, -8.0f}};
+    for (const auto& [dish, tableY] : kitchens) {
+        StartCooking({dish});
+        const Node& table = Ui().stage.table->GetNode();
+        EXPECT_EQ(table.IsActive(), tableY.has_value()) << EnumName(dish);
+        if (tableY) {
+            EXPECT_NEAR(table.Position().y, *tableY, 0.001f) << EnumName(dish);
+        }
+    }
+}
 
 TEST_F(MinigameBaseTest, TheBarListsFreeOptionsFirstMarksTheRequestAndStartsAfreshEachTime)
 {

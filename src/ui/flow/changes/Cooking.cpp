@@ -39,8 +39,8 @@ constexpr Dish DISHES[] = {
     Row<&LoadedScreens::tanghulu>(GameplayName::Tanghulu, Props::Shared),
     Row<&LoadedScreens::bobaTea>(GameplayName::BobaTea, Props::Shared, -8.0f),
     Row<&LoadedScreens::spicyNoodle>(GameplayName::SpicyNoodle, Props::None),
-    Row<&LoadedScreens::burger>(GameplayName::Burger, Props::Shared, -8.5f),
-    Row<&LoadedScreens::curry>(GameplayName::Curry, Props::Shared, -8.5f),
+    Row<&LoadedScreens::burger>(GameplayName::Burger, Props::Shared, -8.0f),
+    Row<&LoadedScreens::curry>(GameplayName::Curry, Props::Shared, -4.74f),
     Row<&LoadedScreens::iceCream>(GameplayName::IceCream, Props::None, -8.0f),
     Row<&LoadedScreens::bingsu>(GameplayName::Bingsu, Props::Shared, -19.46f),
 };
