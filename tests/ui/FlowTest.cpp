@@ -6,7 +6,9 @@
 #include "screens/collection/CollectionScreen.h"
 #include "screens/home/HomeScreen.h"
 #include "screens/popups/RatePopup.h"
+#include "screens/room/InsideRoomScreen.h"
 #include "screens/settings/SettingsPopup.h"
+#include "screens/wheel/LuckyWheelPopup.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 #include "ui/flow/UIManager.h"
@@ -55,6 +57,20 @@ TEST_F(FlowTest, APopupReleasedDuringItsLoadNeverCallsBack)
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(Ui().ratePop);
     EXPECT_TRUE(Ui().settingsPop);
+}
+
+TEST_F(FlowTest, SomeLoadsClearAwayTheHiddenPopupsAndOthersLeaveThem)
+{
+    Spawner().Spawn(Ui().ratePop, {});
+    Step(3);
+    Spawner().Spawn(Ui().insideRoomScr, {});
+    Step(3);
+    EXPECT_TRUE(Ui().ratePop);
+
+    Spawner().Spawn(Ui().luckyPop, {});
+    Step(3);
+    EXPECT_FALSE(Ui().ratePop);
+    EXPECT_TRUE(Ui().luckyPop);
 }
 
 TEST_F(FlowTest, TheScreenAskedForLastSurvivesTheRelease)
