@@ -76,6 +76,23 @@ TEST_F(GuidesTest, TheTapHandComesBackWhenShownDuringItsFade)
     EXPECT_EQ(guide->hand->Alpha(), 1);
 }
 
+TEST_F(GuidesTest, AHandsTimerEndsWhenTheHandIsHidden)
+{
+    static std::vector<float> ran;
+    ran.clear();
+    const auto guide = Make<RotatingGuide>("include: UI/RotatingGuide");
+    guide->ShowByAnchorPos({0, 0}, 100, 30);
+    guide->StartDelayAction(0, [] { ran.push_back(0); });
+    guide->StartDelayAction(0.5f, [] { ran.push_back(0.5f); });
+    guide->StartDelayAction(1, [] { ran.push_back(1); });
+    EXPECT_EQ(ran, std::vector<float>{0});
+    StepSeconds(0.55f);
+    EXPECT_EQ(ran, (std::vector<float>{0, 0.5f}));
+    guide->Hide(true);
+    StepSeconds(1);
+    EXPECT_EQ(ran.size(), 2);
+}
+
 TEST_F(GuidesTest, TheSwingGoesBothWaysWhateverTheSigns)
 {
     const auto guide = Make<RotatingGuide>("include: UI/RotatingGuide");

@@ -16,6 +16,9 @@ public:
     // Does nothing to a hand that is already hidden.
     void Hide(bool isImmediate = true);
 
+    // The hand's own timer, in game time: it ends when the hand stops its routines or goes.
+    void StartDelayAction(float time, Action act) { After(time, std::move(act)); }
+
     // From the centre of the canvas that the hand is on.
     Vec2 ConvertWorldPointToCanvasPoint(Vec2 pos) const;
 
