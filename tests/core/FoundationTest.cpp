@@ -1,6 +1,7 @@
 #include "core/foundation/Extensions.h"
 #include "core/foundation/SkeletonNames.h"
 #include "core/pool/ObjectPoolManager.h"
+#include "engine/render/RenderFormats.h"
 #include "support/CoreTest.h"
 
 #include <gmock/gmock.h>
@@ -50,6 +51,14 @@ TEST(ExtensionsTest, AnimationsAreGroupedByTheirSkeleton)
     EXPECT_TRUE(groups.nAmims.empty());
     EXPECT_THAT(groups.mAnims, ElementsAre(testing::FieldsAre(true, "Lift")));
     EXPECT_THAT(groups.bAnims, ElementsAre(testing::FieldsAre(false, "Fill")));
+}
+
+TEST_F(FoundationTest, PicturesAreDrawnInTheRichestFormatTheDeviceTakes)
+{
+    // Every device of our graphics level draws into 8 bits a channel, so the answer is that or better.
+    ASSERT_TRUE(CanRenderTo(RenderFormat::Rgba8));
+    const RenderTextureFormat format = GetRenderTextureFormat();
+    EXPECT_EQ(format, CanRenderTo(RenderFormat::Rgba16) ? RenderTextureFormat::ARGB64 : RenderTextureFormat::ARGB32);
 }
 
 TEST_F(FoundationTest, EachKindOfSingletonKeepsItsOwnRule)

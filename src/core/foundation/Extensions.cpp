@@ -1,6 +1,7 @@
 #include "core/foundation/Extensions.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/render/RenderFormats.h"
 
 #include <fmt/core.h>
 
@@ -133,6 +134,22 @@ Routine DelayCallBackByFrame(Action callback)
 {
     co_await Wait::FrameEnd();
     callback();
+}
+
+RenderTextureFormat GetRenderTextureFormat()
+{
+    constexpr std::pair<RenderFormat, RenderTextureFormat> PREFERRED[] = {
+        {RenderFormat::Rgba16, RenderTextureFormat::ARGB64},
+        {RenderFormat::Rgba8, RenderTextureFormat::ARGB32},
+        {RenderFormat::Rgba16F, RenderTextureFormat::ARGBHalf},
+        {RenderFormat::Rgb565, RenderTextureFormat::RGB565},
+        {RenderFormat::R11G11B10F, RenderTextureFormat::DefaultHDR},
+        {RenderFormat::Rgba32F, RenderTextureFormat::ARGBFloat},
+    };
+    for (const auto& [format, answer] : PREFERRED)
+        if (CanRenderTo(format))
+            return answer;
+    return RenderTextureFormat::Default;
 }
 
 } // namespace Extensions

@@ -35,6 +35,10 @@ void ChangePhysic2DVelocityInteration(int step);
 Routine DelayCallBackByTime(Action callback, float time);
 Routine DelayCallBackByFrame(Action callback);
 
+// The richest colour format that this device can draw a picture into, from a 64-bit one down to its default.
+enum class RenderTextureFormat { ARGB64, ARGB32, ARGBHalf, RGB565, DefaultHDR, ARGBFloat, Default };
+RenderTextureFormat GetRenderTextureFormat();
+
 // Chance.
 template <typename List>
 void Shuffle(List& list)
