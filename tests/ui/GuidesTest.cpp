@@ -58,7 +58,7 @@ TEST_F(GuidesTest, TheTapHandPointsAtABoxOrAWorldPoint)
 
     const auto button =
         Make<Image>("{ size: 600, children: [{ anchor: bottom-right, position: [-50, 80], Image: {} }] }");
-    guide->PointAt(button->GetBox(), {-70, 20}, true);
+    guide->ShowTapGuide(button->GetBox(), {-70, 20}, true);
     EXPECT_TRUE(Near(Fingertip(*guide), {1.8f, -2}));
     EXPECT_EQ(guide->GetNode().Scale(), Vec2(-1, 1));
 }

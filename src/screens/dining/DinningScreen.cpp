@@ -187,7 +187,7 @@ void DinningScreen::ShowTutChooseFood()
 void DinningScreen::ShowTutBuy()
 {
     _isInTutBuyFood = true;
-    _tapGuide->PointAt(_btnBuy->GetBox(), BUY_HAND_OFFSET);
+    _tapGuide->ShowTapGuide(_btnBuy->GetBox(), BUY_HAND_OFFSET);
 }
 
 void DinningScreen::TakeLastFoodBack()

@@ -204,12 +204,12 @@ void HomeScreen::ShowUnlockItemsScreen()
 void HomeScreen::PointAtRoomIfNew() const
 {
     if (_btnRoom && CanUnlockBtnRoom() && !Prefs::Has(CONFIG::KEY_SHOW_TUT_ROOM))
-        _tapGuide->PointAt(_btnRoom->GetBox(), HAND_ON_ROOM, true);
+        _tapGuide->ShowTapGuide(_btnRoom->GetBox(), HAND_ON_ROOM, true);
 }
 
 void HomeScreen::InviteToLive(Vec2 handOffset)
 {
-    _tapGuide->PointAt(btnLive->GetBox(), handOffset);
+    _tapGuide->ShowTapGuide(btnLive->GetBox(), handOffset);
     LoopScaleBtnLive();
     OpenButtons();
 }

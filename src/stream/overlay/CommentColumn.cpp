@@ -34,7 +34,7 @@ void CommentColumn::MakeRoom(int cap)
     oldest->HideComment({this, [this, oldest] { Release(*oldest); }});
 }
 
-void CommentColumn::AddStreamerComment()
+void CommentColumn::ShowStreamerComment()
 {
     Spawn()->ShowComment(TypeCommentOwner::Streamer, {}, "My stream has started", 0, true);
 }

@@ -20,7 +20,7 @@ public:
 
     // A chat that grows upwards. Making room fades the oldest line if `cap` of them show.
     void MakeRoom(int cap);
-    void AddStreamerComment();
+    void ShowStreamerComment();
     void AddViewerComment();
     bool AddDonation(int donatedMoney);
 

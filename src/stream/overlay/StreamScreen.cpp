@@ -52,7 +52,7 @@ void StreamScreen::Transition()
         return;
     Ui().character.CharacterPlayWaveAnim();
     Ui().character.LoopHeadPatAnim();
-    _comments->AddStreamerComment();
+    _comments->ShowStreamerComment();
     Start(ShowViewerComments());
 }
 

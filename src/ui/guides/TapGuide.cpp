@@ -25,7 +25,7 @@ void TapGuide::ShowByWorldPos(Vec2 pos)
     ShowByAnchorPos(ConvertWorldPointToCanvasPoint(pos));
 }
 
-void TapGuide::PointAt(const Box& target, Vec2 offset, bool isFlip)
+void TapGuide::ShowTapGuide(const Box& target, Vec2 offset, bool isFlip)
 {
     Box& box = GetBox();
     box.SetParent(target.Parent(), Keep::Local);

@@ -14,7 +14,7 @@ public:
     void ShowByAnchorPos(Vec2 pos);
     void ShowByWorldPos(Vec2 pos);
     // Moves in beside the target, so that it follows the same parent and anchors, and taps at `offset` from it.
-    void PointAt(const Box& target, Vec2 offset, bool isFlip = false);
+    void ShowTapGuide(const Box& target, Vec2 offset, bool isFlip = false);
 
     void Describe(Fields& fields) override;
 
