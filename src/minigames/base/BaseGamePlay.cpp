@@ -111,7 +111,7 @@ void BaseGamePlay::ClearPick()
         _selectedItem->SetActivedFrame();
     _selectedItem = {};
     ++_pickNumber;
-    _confirmBtn->SetNodeActive(false);
+    HideConfirmBtn();
 }
 
 Action BaseGamePlay::ShowConfirmBtn()
@@ -120,6 +120,11 @@ Action BaseGamePlay::ShowConfirmBtn()
                 if (_selectedItem && pickNumber == _pickNumber)
                     _confirmBtn->SetNodeActive(true);
             }};
+}
+
+void BaseGamePlay::HideConfirmBtn()
+{
+    _confirmBtn->SetNodeActive(false);
 }
 
 void BaseGamePlay::ActiveCover()
@@ -212,14 +217,19 @@ void BaseGamePlay::CoverAndSlideBarAway()
 void BaseGamePlay::Finish(bool includeAnim, int extraFrameEnds)
 {
     Log::Info("Gameplay completed!!!");
-    if (Ui().anim)
-        Ui().anim->GetNode().SetLayer(includeAnim ? "Result" : "Animations");
-    Ui().photos.Capture();
+    ResultCapture(includeAnim);
 
     const auto open = [extraFrameEnds] {
         Ui().StartDelayAction(UIManager::FrameEnds{extraFrameEnds}, OpenCompleteScreen);
     };
     Ui().StartDelayAction(COMPLETION_DELAY, {this, open});
+}
+
+void BaseGamePlay::ResultCapture(bool includeAnim)
+{
+    if (Ui().anim)
+        Ui().anim->GetNode().SetLayer(includeAnim ? "Result" : "Animations");
+    Ui().photos.Capture();
 }
 
 void BaseGamePlay::FinishMaskedDish(bool includeAnim, int extraFrameEnds)
@@ -247,7 +257,7 @@ void BaseGamePlay::OnClickConfirmBtn()
         return;
     Db().requests.CheckIsChooseOptionInMission(_selectedItem->Option().data);
     Sounds().PlaySound("UI");
-    _confirmBtn->SetNodeActive(false);
+    HideConfirmBtn();
     OnConfirmed();
 }
 

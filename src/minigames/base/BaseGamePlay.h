@@ -56,6 +56,7 @@ protected:
 
     // Shows the confirm button when it is run, if the pick of this moment still stands then.
     Action ShowConfirmBtn();
+    void HideConfirmBtn();
     void ActiveCover();
     void InactiveCover();
     // Scales the dish and the shared skeleton, less on a narrow screen.
@@ -77,6 +78,8 @@ protected:
     // Endings. `Finish` captures the dish and opens the completion screen shortly after;
     // `FinishMaskedDish` also hands the capture over to be eaten in bites.
     void CoverAndSlideBarAway();
+    // What the result camera shows decides the picture; the shared skeleton is in it only with `includeAnim`.
+    static void ResultCapture(bool includeAnim);
     void Finish(bool includeAnim, int extraFrameEnds = 0);
     void FinishMaskedDish(bool includeAnim, int extraFrameEnds = 0);
 

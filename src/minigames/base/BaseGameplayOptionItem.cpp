@@ -12,11 +12,17 @@ void BaseGameplayOptionItem::Init(const GameplayOptionData& suggestData, BaseOpt
     _myData = std::move(data);
     const GameplayOptionData& option = _myData.data;
     _icon->SetSprite(option.thumbnail);
+    _likeGO->SetActive(option.thumbnail && option.thumbnail == suggestData.thumbnail);
+    SetActiveUI();
+    SetNodeActive(true);
+}
+
+void BaseGameplayOptionItem::SetActiveUI()
+{
+    const GameplayOptionData& option = _myData.data;
     _miniIcon->SetSprite(option.miniThumbnail);
     _miniIcon->SetNodeActive(option.miniThumbnail != nullptr);
-    _likeGO->SetActive(option.thumbnail && option.thumbnail == suggestData.thumbnail);
     SetActivedFrame();
-    SetNodeActive(true);
 }
 
 void BaseGameplayOptionItem::SetSelectedFrame()

@@ -24,6 +24,8 @@ public:
 
     void Init(const GameplayOptionData& suggestData, BaseOptionFullData data);
     const BaseOptionFullData& Option() const { return _myData; }
+    // The unpicked look of the option held.
+    void SetActiveUI();
 
     void SetSelectedFrame();
     void SetActivedFrame();

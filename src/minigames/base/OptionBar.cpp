@@ -8,14 +8,21 @@
 
 namespace GamePlay {
 
-void OptionBar::SetItemData(int step, const std::vector<GameplayOptionData>& options,
-                            const GameplayOptionData& suggestData)
+std::vector<BaseOptionFullData> OptionBar::GetLstOptionFullData(int step,
+                                                                const std::vector<GameplayOptionData>& options)
 {
     std::vector<BaseOptionFullData> offered;
     for (int index = 0; index < std::ssize(options); ++index)
         offered.push_back({step, index, options[index]});
     std::ranges::stable_partition(offered, [](const BaseOptionFullData& option) { return option.data.cost <= 0; });
 
+    return offered;
+}
+
+void OptionBar::SetItemData(int step, const std::vector<GameplayOptionData>& options,
+                            const GameplayOptionData& suggestData)
+{
+    const std::vector<BaseOptionFullData> offered = GetLstOptionFullData(step, options);
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i < offered.size())
             items[i]->Init(suggestData, offered[i]);

@@ -16,6 +16,9 @@ public:
 
     // Slides in afresh from its start. Options with a cost come last; those beyond the buttons are not offered.
     void SetItemData(int step, const std::vector<GameplayOptionData>& options, const GameplayOptionData& suggestData);
+    // The options of a step in the order offered: those without a cost first, each group in the table's order.
+    static std::vector<BaseOptionFullData> GetLstOptionFullData(int step,
+                                                                const std::vector<GameplayOptionData>& options);
     Tween SlideAway(float seconds = SLIDE_SECONDS, Ease ease = Ease::InOutSine);
     void PutAway();
 
