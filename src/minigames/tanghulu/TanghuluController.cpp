@@ -143,7 +143,7 @@ void TanghuluController::OfferFruits()
     tapGuide->ShowByAnchorPos(_handOnFirstOption);
 }
 
-void TanghuluController::ShowPick(const BaseOptionFullData& pick)
+void TanghuluController::SpawnFruit(const BaseOptionFullData& pick)
 {
     _keepGoingRoutine.Stop();
     ActiveCover();
@@ -170,6 +170,17 @@ void TanghuluController::ShowPick(const BaseOptionFullData& pick)
 
 void TanghuluController::OnConfirmed()
 {
+    const float seconds = SkewerFruit();
+    Sounds().PlaySound("Skewer", false, 1, 0.2f);
+
+    if (_fruitsHei >= MAX_FRUITS_HEI)
+        Start(FinishSkewering(seconds));
+    else
+        _keepGoingRoutine = Start(KeepGoing(std::max(0.f, seconds - 0.3f) + KEEP_GOING_SECONDS));
+}
+
+float TanghuluController::SkewerFruit()
+{
     const float height = _fruit->Height();
     _fruitsHei += height;
     if (!_skewered.empty())
@@ -178,12 +189,7 @@ void TanghuluController::OnConfirmed()
     const float seconds = falls ? _fruit->MovingDown(_fruitPosY, static_cast<int>(_skewered.size())) : 0;
     _skewered.push_back(std::exchange(_fruit, {}));
     ClearPick();
-    Sounds().PlaySound("Skewer", false, 1, 0.2f);
-
-    if (_fruitsHei >= MAX_FRUITS_HEI)
-        Start(FinishSkewering(seconds));
-    else
-        _keepGoingRoutine = Start(KeepGoing(std::max(0.f, seconds - 0.3f) + KEEP_GOING_SECONDS));
+    return seconds;
 }
 
 Routine TanghuluController::KeepGoing(float delay)

@@ -30,8 +30,11 @@ private:
 
     // Skewering.
     void OfferFruits();
-    void ShowPick(const BaseOptionFullData& pick) override;
+    void ShowPick(const BaseOptionFullData& pick) override { SpawnFruit(pick); }
+    void SpawnFruit(const BaseOptionFullData& pick);
     void OnConfirmed() override;
+    // Puts the fruit on show on the stick, and says how long it takes to slide down into place.
+    float SkewerFruit();
     Routine KeepGoing(float delay);
     Routine FinishSkewering(float landingSeconds);
 

@@ -7,15 +7,19 @@ namespace GamePlay {
 
 void Skewer::Create(const TanghuluFoodInfos& infos)
 {
-    for (const OptionInTanghuluInfos& info : infos.optionsInTanghuluInfos) {
-        const int number = static_cast<int>(listOptionObj.size()) + 1;
-        const Ref<Node> fruit = Node::Create("Option " + std::to_string(number), dishSr->GetNode());
-        fruit->SetPosition(info.localPos);
-        const Ref<SpriteRenderer> picture = fruit->Add<SpriteRenderer>();
-        picture->SetSprite(info.optionSprite);
-        picture->SetOrder(dishSr->Order() + number);
-        listOptionObj.push_back(fruit);
-    }
+    for (const OptionInTanghuluInfos& info : infos.optionsInTanghuluInfos)
+        CreateOption(static_cast<int>(listOptionObj.size()), info);
+}
+
+void Skewer::CreateOption(int index, const OptionInTanghuluInfos& info)
+{
+    const int number = index + 1;
+    const Ref<Node> fruit = Node::Create("Option " + std::to_string(number), dishSr->GetNode());
+    fruit->SetPosition(info.localPos);
+    const Ref<SpriteRenderer> picture = fruit->Add<SpriteRenderer>();
+    picture->SetSprite(info.optionSprite);
+    picture->SetOrder(dishSr->Order() + number);
+    listOptionObj.push_back(fruit);
 }
 
 void Skewer::ShowBites(int eatenTimes) const

@@ -13,6 +13,8 @@ struct Skewer {
     std::vector<Ref<Node>> listOptionObj;
 
     void Create(const TanghuluFoodInfos& infos);
+    // Fruit `index` counts from 0, and draws over those below it.
+    void CreateOption(int index, const OptionInTanghuluInfos& info);
     void ShowBites(int eatenTimes) const;
 };
 
