@@ -38,8 +38,18 @@ void DiningEndButtons::Describe(Fields& fields)
 
 void DiningEndButtons::OnCreate()
 {
-    _btnReplay->clicked.Connect([] { Ui().screens.RunTransition(&OpenRestaurant, {}); });
-    _btnDone->clicked.Connect([] { Ui().screens.RunTransition(&OpenHome, {}); });
+    _btnReplay->clicked.Connect(&DiningEndButtons::OnClickBtnReplay);
+    _btnDone->clicked.Connect(&DiningEndButtons::OnClickBtnDone);
+}
+
+void DiningEndButtons::OnClickBtnReplay()
+{
+    Ui().screens.RunTransition(&OpenRestaurant, {});
+}
+
+void DiningEndButtons::OnClickBtnDone()
+{
+    Ui().screens.RunTransition(&OpenHome, {});
 }
 
 void DiningEndButtons::SlideIn(Button& button, Vec2 from, Vec2 to) const

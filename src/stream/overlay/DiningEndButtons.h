@@ -20,6 +20,8 @@ protected:
 
 private:
     void SlideIn(Button& button, Vec2 from, Vec2 to) const;
+    static void OnClickBtnReplay();
+    static void OnClickBtnDone();
 
     Ref<Button> _btnReplay;
     Ref<Button> _btnDone;

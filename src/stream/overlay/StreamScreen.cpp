@@ -41,7 +41,7 @@ void StreamScreen::Show()
     Ui().gameplayData = LoadGameplayData(progress.listGpNameInThisPlayTime.at(0));
     Db().requests.SetNewDonatedMoney();
     Db().requests.RandomOptionToRequest();
-    UpdateFoodIcons();
+    SetupLockBtnGo(true, true);
     SetNodeActive(true);
     _playerProfile->Show(TypeProfileUi::Home);
 }
@@ -65,8 +65,7 @@ void StreamScreen::Hide()
     _phoneNotice->HidePhoneNotice();
     _donation->HideDonation();
     _tapGuide->Hide(true);
-    _btnGoLocked->SetNodeActive(false);
-    _btnGoUnlocked->SetNodeActive(false);
+    SetupLockBtnGo(false, true);
 }
 
 void StreamScreen::Describe(Fields& fields)
@@ -106,7 +105,7 @@ Routine StreamScreen::ShowViewerComments()
     const bool withGift = Ui().CheckWillShowRewardGiftInGame();
     _phoneNotice->RunPhoneNoticeAnim({this, &StreamScreen::ShowRequest});
     if (withGift)
-        ShowDonationAds();
+        ShowDonationAdsFirstTime();
 
     // The greeting counts as the first comment.
     for (int count = 1; withGift || count < _maxNumberOfComments; ++count) {
@@ -120,11 +119,23 @@ Routine StreamScreen::ShowViewerComments()
 void StreamScreen::ShowRequest()
 {
     _donation->ShowDonation({this, [this] {
-                                 Start(OpenBtnGo());
+                                 SetupLockBtnGo(false, false);
                                  Box& chat = *_comments->GetBox().ParentBox();
                                  chat.KillTweens();
                                  chat.TweenAnchoredPosition(RAISED_CHAT_POS, _timeAnimFadeBtnGo, Ease::InOutSine);
                              }});
+}
+
+void StreamScreen::SetupLockBtnGo(bool isUpdateIcon, bool isLock)
+{
+    if (isUpdateIcon)
+        UpdateFoodIcons();
+    if (!isLock) {
+        Start(OpenBtnGo());
+        return;
+    }
+    _btnGoLocked->SetNodeActive(false);
+    _btnGoUnlocked->SetNodeActive(false);
 }
 
 void StreamScreen::UpdateFoodIcons() const
@@ -146,23 +157,42 @@ Routine StreamScreen::OpenBtnGo()
     co_await go.TweenScale(1, _timeAnimFadeBtnGo, Ease::InOutSine);
 
     _btnGoUnlocked->SetInteractable(true);
-    go.TweenScale(GO_PULSE_SCALE, GO_PULSE_TIME, Ease::InOutSine).Delay(GO_PULSE_DELAY).Yoyo();
-    if (Db().progress.CurrentPlayMainGpTimes.Get() <= CONFIG::NUMBER_GAME_PLAY_SHOW_TUT_IN_BTN_GO)
+    LoopScaleBtnGo();
+    if (CheckIsShowTutInBtnGo())
         ShowTutInBtnGo();
+}
+
+void StreamScreen::LoopScaleBtnGo() const
+{
+    _btnGoUnlocked->GetNode().TweenScale(GO_PULSE_SCALE, GO_PULSE_TIME, Ease::InOutSine).Delay(GO_PULSE_DELAY).Yoyo();
+}
+
+bool StreamScreen::CheckIsShowTutInBtnGo()
+{
+    return Db().progress.CurrentPlayMainGpTimes.Get() <= CONFIG::NUMBER_GAME_PLAY_SHOW_TUT_IN_BTN_GO;
 }
 
 void StreamScreen::ShowTutInBtnGo() const
 {
-    const Box& go = _btnGoUnlocked->GetBox();
+    ShowTapGuide(_btnGoUnlocked->GetBox(), TAP_GUIDE_OFFSET);
+}
+
+void StreamScreen::ShowTapGuide(const Box& targetRect, Vec2 offset) const
+{
     Box& hand = _tapGuide->GetBox();
-    hand.SetParent(go.Parent(), Keep::Local);
-    hand.SetAnchors(go.AnchorMin(), go.AnchorMax());
-    _tapGuide->ShowByAnchorPos(go.AnchoredPosition() + TAP_GUIDE_OFFSET);
+    hand.SetParent(targetRect.Parent(), Keep::Local);
+    hand.SetAnchors(targetRect.AnchorMin(), targetRect.AnchorMax());
+    _tapGuide->ShowByAnchorPos(targetRect.AnchoredPosition() + offset);
 }
 
 void StreamScreen::OnClickBtnGo()
 {
     Ui().character.StopLoopHeadPatAnim();
+    HideBtnGoAndCommentsAnim([] { Ui().screens.SpawnGameplay(); });
+}
+
+void StreamScreen::HideBtnGoAndCommentsAnim(Action actionOnComplete)
+{
     _tapGuide->Hide(false);
     _btnGoUnlocked->SetInteractable(false);
     _btnGoUnlocked->GetNode().KillTweens();
@@ -173,7 +203,13 @@ void StreamScreen::OnClickBtnGo()
         return part.GetNode().Get<CanvasGroup>()->TweenAlpha(0, _timeAnimHideUiStartStream, Ease::InOutSine);
     };
     fade(*_btnGoUnlocked);
-    fade(*_comments).OnComplete([] { Ui().screens.SpawnGameplay(); });
+    fade(*_comments).OnComplete(std::move(actionOnComplete));
+}
+
+void StreamScreen::ShowDonationAdsFirstTime()
+{
+    _gift.Stop();
+    ShowDonationAds();
 }
 
 void StreamScreen::ShowDonationAds()

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "stream/overlay/GiftCycle.h"
 
+class Box;
 class Button;
 class Image;
 
@@ -35,13 +36,20 @@ private:
     Routine ShowViewerComments();
     void ShowRequest();
 
-    // Go.
+    // Go. Locked, it is hidden; unlocked, it grows in and then pulses.
+    void SetupLockBtnGo(bool isUpdateIcon, bool isLock);
     void UpdateFoodIcons() const;
     Routine OpenBtnGo();
+    void LoopScaleBtnGo() const;
+    // Until the first main play is won, a hand points at Go.
+    static bool CheckIsShowTutInBtnGo();
     void ShowTutInBtnGo() const;
+    void ShowTapGuide(const Box& targetRect, Vec2 offset) const;
     void OnClickBtnGo();
+    void HideBtnGoAndCommentsAnim(Action actionOnComplete);
 
     // The gift of reward-gift mode, which pushes the comments up by a line.
+    void ShowDonationAdsFirstTime();
     void ShowDonationAds();
     void HideDonationAds();
     void OnClickClaimDonationByAds();

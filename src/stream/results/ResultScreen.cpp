@@ -58,8 +58,8 @@ void ResultScreen::Show()
 void ResultScreen::ShowWhenDoneTransition()
 {
     _photoPost->ShowWhenDoneTransition();
-    SlideIn(*_btnClaimMoneyByAds, AD_CLAIM_Y);
-    SlideIn(*_btnClaimMoneyNormal, NORMAL_CLAIM_Y);
+    ShowBtnClaimMoneyByAds();
+    ShowBtnClaimMoney();
 }
 
 void ResultScreen::Describe(Fields& fields)
@@ -85,6 +85,16 @@ void ResultScreen::CountPlay()
     Db().progress.CurrentPlayAllModesTimes.Add(1);
     Db().channel.NumberPosts.Add(1);
     Db().channel.SetNewNumberViewers();
+}
+
+void ResultScreen::ShowBtnClaimMoneyByAds()
+{
+    SlideIn(*_btnClaimMoneyByAds, AD_CLAIM_Y);
+}
+
+void ResultScreen::ShowBtnClaimMoney()
+{
+    SlideIn(*_btnClaimMoneyNormal, NORMAL_CLAIM_Y);
 }
 
 void ResultScreen::SlideIn(Button& button, float y)

@@ -28,6 +28,8 @@ protected:
 
 private:
     void CountPlay();
+    void ShowBtnClaimMoneyByAds();
+    void ShowBtnClaimMoney();
     void SlideIn(Button& button, float y);
 
     // Claiming.
