@@ -33,6 +33,11 @@ public:
     // One tune at a time; asking for the one that plays leaves it be. With no argument, the shown screen's.
     void PlayBGM(Tune tune);
     void PlayBGM() { PlayBGM(_screenTune); }
+    void PlayBGM_HOME() { PlayBGM(Tune::Home); }
+    void PlayBGM_DINNING() { PlayBGM(Tune::Dinning); }
+    void PlayBGM_GAMEPLAY() { PlayBGM(Tune::Gameplay); }
+    void PlayBGM_MINIMART() { PlayBGM(Tune::Minimart); }
+    void PlayBGM_STARTSREAM_AND_MUKBANG() { PlayBGM(Tune::Mukbang); }
     void PlayMusic(const std::string& soundName, float volume);
     void StopMusic();
     void StopEffects();
@@ -48,7 +53,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnFirstFrame() override { PlayBGM(Tune::Home); }
+    void OnFirstFrame() override { PlayBGM_HOME(); }
     void OnPause(bool paused) override;
 
 private:

@@ -95,7 +95,7 @@ void MinimartScreen::Show()
     HideNotification();
     _tapOpenBtn->SetInteractable(true);
     _scroll->SetNormalizedX(0);
-    Sounds().PlayBGM(Tune::Minimart);
+    Sounds().PlayBGM_MINIMART();
     OnSkins();
     _character->PlayAnimationLooped(IDLE, 0);
 }
