@@ -169,7 +169,7 @@ TEST_F(ResultsTest, WithoutItsPhotoOrATileItStillCountsPaysAndGoesHome)
     const std::function<void()> mishaps[] = {
         [] {},
         [] { Ui().collectionScr->currentPost = nullptr; },
-        [] { Spawner().Release(Ui().collectionScr->GetNode()); },
+        [] { Spawner().ReleaseScreen(Ui().collectionScr->GetNode()); },
     };
     GoHome();
     std::ofstream(Photos::GetScreenshotPath(1)) << "\xFF\xD8 not a photo";

@@ -67,11 +67,6 @@ void UISpawner::ReleaseAllScreen()
     });
 }
 
-void UISpawner::Release(const Node& instance)
-{
-    ReleaseIf([&](const Loaded& loaded) { return loaded.handle.Instance().Get() == &instance; });
-}
-
 void UISpawner::Describe(Fields& fields)
 {
     fields("screenTrans", _screenTrans)("popupTrans", _popupTrans)("assetTrans", _assetTrans);
@@ -151,6 +146,13 @@ Ref<Node> UISpawner::DefaultParent(Family family) const
 void UISpawner::Release(Family family)
 {
     ReleaseIf([family](const Loaded& loaded) { return loaded.row->family == family; });
+}
+
+void UISpawner::Release(Family family, const Node& instance)
+{
+    ReleaseIf([&](const Loaded& loaded) {
+        return loaded.row->family == family && loaded.handle.Instance().Get() == &instance;
+    });
 }
 
 void UISpawner::ReleaseIf(const std::function<bool(const Loaded&)>& isUnwanted)

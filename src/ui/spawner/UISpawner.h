@@ -57,8 +57,10 @@ public:
     void ReleaseAllGameplays() { Release(Family::Gameplay); }
     void ReleaseAllAnims() { Release(Family::Anim); }
     void ReleaseAllAsset() { Release(Family::Asset); }
-    // One instance of any family.
-    void Release(const Node& instance);
+    // One instance, if it is of that family.
+    void ReleaseScreen(const Node& screen) { Release(Family::Screen, screen); }
+    void ReleaseAnim(const Node& anim) { Release(Family::Anim, anim); }
+    void ReleaseSingleAsset(const Node& go) { Release(Family::SingleAsset, go); }
 
     void Describe(Fields& fields) override;
 
@@ -79,6 +81,7 @@ private:
     void Announce(const Spawnable& row, const Action& action);
     Ref<Node> DefaultParent(Family family) const;
     void Release(Family family);
+    void Release(Family family, const Node& instance);
     void ReleaseIf(const std::function<bool(const Loaded&)>& isUnwanted);
 
     Ref<Node> _screenTrans;

@@ -103,7 +103,7 @@ TEST_P(DonationsTest, EachIsPaidOnceWheneverTheStreamEnds)
         Show(GetParam().mode);
     }
     promised += FinishFoods(2);
-    Spawner().Release(Overlay().GetNode());
+    Spawner().ReleaseScreen(Overlay().GetNode());
     StepSeconds(3);
     EXPECT_EQ(Money(), promised);
 }
