@@ -4,7 +4,7 @@
 #include "engine/content/Fields.h"
 #include "engine/platform/Device.h"
 
-void VibrationController::UpdateVibrateStatus()
+void VibrationController::LoadVibrateSetting()
 {
     Instance()->_vibrateState = Db().settings.GetVibrateStatus() == 1;
 }
@@ -29,5 +29,5 @@ void VibrationController::Describe(Fields& fields)
 void VibrationController::OnCreate()
 {
     KSingleton::OnCreate();
-    UpdateVibrateStatus();
+    LoadVibrateSetting();
 }

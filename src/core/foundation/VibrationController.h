@@ -7,7 +7,9 @@
 class VibrationController : public KSingleton<VibrationController> {
 public:
     static bool VibrateState() { return Instance()->_vibrateState; }
-    static void UpdateVibrateStatus();
+    // Reads the stored setting: at the start, and again after the settings popup has stored a new one.
+    static void LoadVibrateSetting();
+    static void UpdateVibrateStatus() { LoadVibrateSetting(); }
     static void TurnOnVibrate() { Instance()->_vibrateState = true; }
     static void TurnOffVibrate() { Instance()->_vibrateState = false; }
     static void OnOffVibrate() { Instance()->_vibrateState = !VibrateState(); }
