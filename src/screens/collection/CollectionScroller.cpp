@@ -37,7 +37,12 @@ void CollectionScroller::LoadSmallData()
 
 void CollectionScroller::ScrollToNewest()
 {
-    _scroller->JumpTo(std::max(0, Db().channel.NumberPosts.Get() / _tilesPerRow - ROWS_ABOVE_NEWEST));
+    _scroller->JumpTo(GetRowIndexOfNewItem());
+}
+
+int CollectionScroller::GetRowIndexOfNewItem() const
+{
+    return std::max(0, Db().channel.NumberPosts.Get() / _tilesPerRow - ROWS_ABOVE_NEWEST);
 }
 
 float CollectionScroller::CellSize(int) const

@@ -13,6 +13,8 @@ public:
     void LoadSmallData();
 
     void ScrollToNewest();
+    // The row to show first, so that the newest posts are in view with a few rows above them.
+    int GetRowIndexOfNewItem() const;
     void RefreshVisible() const { _scroller->RefreshVisible(); }
 
     int CellCount() const override { return (_tileCount + _tilesPerRow - 1) / _tilesPerRow; }
