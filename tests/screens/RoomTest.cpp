@@ -1,3 +1,4 @@
+#include "core/character/SkeletonGraphicController.h"
 #include "core/data/DataBaseManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Box.h"
@@ -134,6 +135,38 @@ TEST_F(RoomTest, TheFramedVariantIgnoresAPress)
     Tap("choose2");
     EXPECT_THAT(Sounds(), Contains(HasSubstr("/UI")));
     EXPECT_EQ(Ui().insideRoomScr->chooseId, 2);
+}
+
+// The picture on the wall is no item: it hangs in a bare room and a full one, under everything, and a drag that starts
+// on it still pans the room.
+TEST_F(RoomTest, TheWallPictureHangsBehindTheRoomAndLetsItPan)
+{
+    for (const int bought : {0, 12}) {
+        SCOPED_TRACE(bought);
+        Restart({});
+        StartFrom(bought, 0);
+        EnterRoom();
+        if (bought == 0) {
+            UntilPopupOpen();
+            Tap("closeBtn");
+        }
+        StepSeconds(1);
+        const Ref<Node> picture = Room().GetNode().Find("picture");
+        ASSERT_TRUE(picture && picture->IsActive());
+        // Only the papers it hangs on come before it.
+        for (const Ref<Box>& item : Room().items) {
+            if (item->Name() != "item2") {
+                EXPECT_LT(picture->SiblingIndex(), item->SiblingIndex()) << item->Name();
+            }
+        }
+        EXPECT_GT(picture->SiblingIndex(), Room().items[1]->SiblingIndex());
+        EXPECT_LT(picture->SiblingIndex(), Room().character->GetNode().SiblingIndex());
+
+        const float before = ContentX();
+        Drag({270, 260}, {120, 260});
+        StepSeconds(1);
+        EXPECT_LT(ContentX(), before) << "a drag on the picture pans the room";
+    }
 }
 
 TEST_F(RoomTest, ThePanIsLimitedByTheScreensShape)
