@@ -84,11 +84,18 @@ Outline OutlineOf(const Quad& quad, const Rect& area)
     return quad.cut ? outline.Cut(*quad.cut) : outline;
 }
 
+// A mask or a smoothed edge reads its own texture at the level of the call, so only plain quads mix levels.
+bool MixesLevels(const Quad& quad)
+{
+    return quad.stencil == Quad::NO_STENCIL && !quad.feathered;
+}
+
 bool DrawAlike(const Quad& a, const Quad& b)
 {
     if (a.feathered || b.feathered)
         return &a == &b;
-    return a.sampling == b.sampling && a.stencil == b.stencil &&
+    return a.sampling.texture == b.sampling.texture && a.sampling.filtered == b.sampling.filtered &&
+           (a.sampling.level == b.sampling.level || MixesLevels(a)) && a.stencil == b.stencil &&
            (a.masking == Masking::Outside) == (b.masking == Masking::Outside);
 }
 
@@ -182,6 +189,8 @@ Batcher::State Batcher::BeginGroup(const DrawList& list, const Piece& first)
     const Quad& quad = *first.quad;
     State state{first.opaque ? State::Mode::Replace : State::Mode::Blend, quad.sampling};
     state.feathered = quad.feathered ? &quad : nullptr;
+    if (MixesLevels(quad))
+        state.sampling.level = 0;
     if (quad.stencil == Quad::NO_STENCIL)
         return state;
 
@@ -219,13 +228,17 @@ void Batcher::MarkStencil(const DrawList& list, int stencil)
 
 void Batcher::Emit(const State& state, const Quad& quad, const Rect& area)
 {
+    const int level = quad.sampling.level;
     if (_calls.empty() || _calls.back().state != state)
-        _calls.push_back({state, static_cast<int>(_vertices.size())});
+        _calls.push_back({state, static_cast<int>(_vertices.size()), 0, level});
+    Call& call = _calls.back();
+    if (call.level != level)
+        call.level = MIXED_LEVELS;
 
     const Outline outline = OutlineOf(quad, area);
     const Affine toUv = quad.UnitToUv() * quad.placement.Inverse();
     for (int i = 2; i < outline.count; ++i)
         for (const Vec2 corner : {outline.corners[0], outline.corners[i - 1], outline.corners[i]})
-            _vertices.push_back({corner, toUv.Point(corner), quad.color});
-    _calls.back().vertexCount = static_cast<int>(_vertices.size()) - _calls.back().firstVertex;
+            _vertices.push_back({corner, toUv.Point(corner), quad.color, static_cast<float>(level)});
+    call.vertexCount = static_cast<int>(_vertices.size()) - call.firstVertex;
 }

@@ -10,6 +10,8 @@ public:
         Vec2 position;
         Vec2 uv;
         Pixel color;
+        // The texture's level, where one call shows several.
+        float level;
     };
 
     // What the triangles of one draw call have in common.
@@ -29,9 +31,13 @@ public:
         bool operator==(const State&) const = default;
     };
 
+    // A call whose quads are of one texture at several levels has the shader pick each vertex's.
+    static constexpr int MIXED_LEVELS = -1;
+
     struct Call {
         State state;
         int firstVertex = 0, vertexCount = 0;
+        int level = 0;
     };
 
     void Build(const DrawList& list);

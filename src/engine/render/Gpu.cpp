@@ -94,6 +94,7 @@ Gpu::Gpu()
     SetAttribute(0, 2, GL_FLOAT, offsetof(Batcher::Vertex, position));
     SetAttribute(1, 2, GL_FLOAT, offsetof(Batcher::Vertex, uv));
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Batcher::Vertex, color));
+    SetAttribute(3, 1, GL_FLOAT, offsetof(Batcher::Vertex, level));
 
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -140,8 +141,8 @@ void Gpu::Draw(const Batcher& batches, const Viewport& viewport, Color backgroun
     glClear(GL_COLOR_BUFFER_BIT);
     _stencilRound = -1;
 
-    for (const auto& [state, firstVertex, vertexCount] : batches.Calls()) {
-        _shaders.Use(state, Vec2(viewport.width, viewport.height));
+    for (const auto& [state, firstVertex, vertexCount, level] : batches.Calls()) {
+        _shaders.Use(state, level, Vec2(viewport.width, viewport.height));
         UseStencil(state);
         Switch(GL_BLEND, state.mode == Mode::Blend);
         glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);

@@ -17,13 +17,16 @@ uniform mat3x2 toQuad;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
+layout(location = 3) in float vertexLevel;
 out vec2 uv;
 out vec2 inMask;
 out vec2 inQuad;
 flat out vec4 color;
+flat out float level;
 
 void main() {
     uv = vertexUv;
+    level = vertexLevel;
     inMask = toMask * vec3(position, 1.0);
     inQuad = toQuad * vec3(position, 1.0);
     color = vertexColor;
@@ -41,11 +44,14 @@ in vec2 uv;
 in vec2 inMask;
 in vec2 inQuad;
 flat in vec4 color;
+flat in float level;
 out vec4 result;
 
 void main() {
     result = color;
-#if TEXTURED
+#if LEVELED
+    result *= textureLod(picture, uv, level);
+#elif TEXTURED
     result *= texture(picture, uv);
 #endif
 #if CUTOUT
@@ -97,11 +103,12 @@ Shaders::~Shaders()
         glDeleteProgram(program.handle);
 }
 
-void Shaders::Use(const Batcher::State& state, Vec2 targetSize)
+void Shaders::Use(const Batcher::State& state, int level, Vec2 targetSize)
 {
+    const bool leveled = state.sampling.texture && level == Batcher::MIXED_LEVELS;
     const int features = (state.sampling.texture ? Textured : 0) |
                          (state.mode == Batcher::State::Mode::Mark ? Cutout : 0) | (state.mask ? Masked : 0) |
-                         (state.feathered ? Feathered : 0);
+                         (state.feathered ? Feathered : 0) | (leveled ? Leveled : 0);
     Program& program = _programs[features];
     if (!program.handle)
         program = Link(features);
@@ -119,14 +126,18 @@ void Shaders::Use(const Batcher::State& state, Vec2 targetSize)
         Bind(GL_TEXTURE1, state.mask->sampling);
     }
     // Last, because a mask on the same page has to share its level.
-    Bind(GL_TEXTURE0, state.sampling);
+    Sampling sampling = state.sampling;
+    sampling.level = leveled ? Texture::EVERY_LEVEL : level;
+    Bind(GL_TEXTURE0, sampling);
 }
 
 Shaders::Program Shaders::Link(int features)
 {
-    const std::string header = fmt::format(
-        "#version 300 es\n#define TEXTURED {}\n#define CUTOUT {}\n#define MASKED {}\n#define FEATHERED {}\n",
-        features & Textured, features & Cutout, features & Masked, features & Feathered);
+    const std::string header = fmt::format("#version 300 es\n"
+                                           "#define TEXTURED {}\n#define CUTOUT {}\n#define MASKED {}\n"
+                                           "#define FEATHERED {}\n#define LEVELED {}\n",
+                                           features & Textured, features & Cutout, features & Masked,
+                                           features & Feathered, features & Leveled);
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, header, VERTEX_SHADER);
     Attach(program, GL_FRAGMENT_SHADER, header, FRAGMENT_SHADER);

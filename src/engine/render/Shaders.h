@@ -13,11 +13,11 @@ public:
     Shaders& operator=(const Shaders&) = delete;
     ~Shaders();
 
-    // Also binds the call's textures.
-    void Use(const Batcher::State& state, Vec2 targetSize);
+    // Also binds the call's textures. `level` is the call's, or MIXED_LEVELS.
+    void Use(const Batcher::State& state, int level, Vec2 targetSize);
 
 private:
-    enum Feature { Textured = 1, Cutout = 2, Masked = 4, Feathered = 8, VariantCount = 16 };
+    enum Feature { Textured = 1, Cutout = 2, Masked = 4, Feathered = 8, Leveled = 16, VariantCount = 32 };
 
     struct Program {
         unsigned handle = 0;

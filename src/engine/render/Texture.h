@@ -32,6 +32,8 @@ public:
     bool NeedsUpload() const { return _stale; }
     std::vector<Picture> Prepare(std::string& failure) const;
     void Upload(const std::vector<Picture>& levels) const;
+    // At EVERY_LEVEL the shader picks the level.
+    static constexpr int EVERY_LEVEL = -1;
     void Bind(int level, bool filtered) const;
 
 private:

@@ -225,6 +225,62 @@ TEST_F(RenderTest, SmallSpritesDoNotShimmerAndHalfSizeOnesAreCrisp)
     }
 }
 
+// Stripes two pixels wide are crisp at level 0 and an even grey from level 2 on, so each vertex shows its level.
+TEST_F(RenderTest, LevelsOfOnePageShareACallButNotAcrossWhatLiesBetween)
+{
+    Picture picture(512, 64);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            picture.At(x, y) = x / 2 % 2 ? BLACK : WHITE;
+    const Asset<Sprite> stripes = Sprite::FromPicture(picture);
+    const auto crisp = [&](float y) {
+        // At the middles of pixels, a pixel apart.
+        for (float x = -2.39f; x < 2.4f; x += 0.3f)
+            if (std::abs(At({x, y}).r - At({x + 0.02f, y}).r) < 250)
+                return false;
+        return true;
+    };
+
+    Show(stripes, {0, 2});
+    const Ref<Node> small = Show(stripes, {0, 0.5f}, 0.3f);
+    Draw();
+    EXPECT_EQ(Renderer::DrawCalls(), 1);
+    EXPECT_TRUE(crisp(2));
+    EXPECT_TRUE(Alike(At({0, 0.5f}), {128, 128, 128, 255}));
+
+    // The small stripes come after a square that overlaps both, so they must not join the big ones beneath it.
+    Show(Content::Load<Sprite>("Square"), {0, 1})->Get<SpriteRenderer>()->SetOrder(1);
+    small->Get<SpriteRenderer>()->SetOrder(2);
+    Draw();
+    EXPECT_EQ(Renderer::DrawCalls(), 3);
+    EXPECT_TRUE(Alike(At({0, 0.5f}), {128, 128, 128, 255}));
+    EXPECT_TRUE(Alike(At({0, 1.5f}), WHITE));
+    EXPECT_TRUE(crisp(2.2f));
+}
+
+// What an opaque sprite hides is left out; whatever is not quite opaque, or lies in front, is still drawn.
+TEST_F(RenderTest, CoversHideOnlyWhatIsBehindThemAndWholly)
+{
+    const Ref<SpriteRenderer> under =
+        Make("{ SpriteRenderer: { sprite: Square, color: \"#FF0000\", order: 1 } }")->Get<SpriteRenderer>();
+    const Ref<SpriteRenderer> cover = Make("{ scale: 20, SpriteRenderer: { sprite: Square } }")->Get<SpriteRenderer>();
+    struct Case {
+        int coverOrder;
+        float coverAlpha;
+        Pixel shown;
+        int calls;
+    };
+    for (const auto& [coverOrder, coverAlpha, shown, calls] :
+         {Case{2, 1, WHITE, 1}, Case{2, 0.5f, {255, 128, 128, 255}, 2}, Case{0, 1, RED, 1}}) {
+        cover->SetOrder(coverOrder);
+        cover->SetColor({1, 1, 1, coverAlpha});
+        Draw();
+        EXPECT_TRUE(Alike(At({0, 0}), shown)) << coverOrder << " " << coverAlpha;
+        EXPECT_TRUE(Alike(At({5, 5}), Pixel::From({coverAlpha, coverAlpha, coverAlpha, 1})));
+        EXPECT_EQ(Renderer::DrawCalls(), calls) << coverOrder << " " << coverAlpha;
+    }
+}
+
 TEST_F(RenderTest, MaskedAndTiltedEdgesAreSmooth)
 {
     Make(R"(
