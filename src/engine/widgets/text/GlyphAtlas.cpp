@@ -11,8 +11,9 @@
 
 namespace {
 
-// Pages are small because a new letter sends its whole page to the graphics card again.
-constexpr int PAGE_SIZE = 512;
+// A page holds the letters of many screens, so that a line of text seldom changes page and so ends a draw call.
+// It is no bigger because a new letter sends its whole page to the graphics card again.
+constexpr int PAGE_SIZE = 1024;
 constexpr int GAP = 3;
 
 constexpr std::array SIZES{16, 22, 30, 40, 54, 72, 96, 128, 176, 256};
