@@ -115,7 +115,7 @@ void DescribeOptions(CLI::App& app, Program program, Options& options)
         add("--seed", "N", ReadSeed, "Seed of all chance (default 1)");
         add("--date", "YYYY-MM-DD", ReadDate, "The date that the game sees (default today)");
         app.add_flag("--benchmark", options.benchmark,
-                     "Play every mode at 540x960 with every frame drawn, and print what it cost");
+                     "Play every mode with every frame drawn at --size, and print what it cost");
     }
 }
 

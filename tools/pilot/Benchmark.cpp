@@ -61,8 +61,8 @@ struct Row {
 
 void RunBenchmark(Options options, Clock::time_point started)
 {
-    options.width = 540;
-    options.height = 960;
+    const int width = options.width;
+    const int height = options.height;
     Pilot pilot(std::move(options));
     pilot.SetDrawing(true);
     pilot.Step();
@@ -118,6 +118,7 @@ void RunBenchmark(Options options, Clock::time_point started)
         {"process, peak", processMegabytes, "MB", 400, processMegabytes <= 400},
     };
 
+    fmt::print("at {}x{}\n", width, height);
     fmt::print("floor: {:.3f} ms, from {:.3f} to {:.3f} between plays (a clear and one blended full-screen picture)\n",
                floorMs, *std::ranges::min_element(floors), *std::ranges::max_element(floors));
     fmt::print("frames drawn: {}, median {:.3f} ms\n\n", drawn.frameMs.size(), median);
