@@ -3,9 +3,7 @@
 #include "core/foundation/Config.h"
 #include "core/sound/SoundManager.h"
 #include "engine/content/Fields.h"
-#include "engine/platform/Prefs.h"
 #include "engine/widgets/Button.h"
-#include "screens/home/HomeScreen.h"
 #include "screens/minimart/MinimartScreen.h"
 #include "ui/flow/UIManager.h"
 
@@ -26,35 +24,11 @@ void HideMinimart()
 
 } // namespace
 
-void MinimartPopup::OnCreate()
-{
-    OvershootPopup::OnCreate();
-    _btnGo->clicked.Connect(this, [] { Ui().screens.SpawnMinimartScreen(); });
-}
+MinimartPopup::MinimartPopup() : IntroPopup(CONFIG::KEY_SHOW_TUT_MINIMART) {}
 
-void MinimartPopup::ZoomInContentRect(Action completedAct)
+void MinimartPopup::OnClickBtnGo()
 {
-    if (!Prefs::Has(CONFIG::KEY_SHOW_TUT_MINIMART))
-        Prefs::SetInt(CONFIG::KEY_SHOW_TUT_MINIMART, 1);
-    if (Ui().homeScr)
-        Ui().homeScr->SetUpAllBtnCanLocked();
-    OpenWith(content->TweenScale(1, DURATION, Ease::OutBack), std::move(completedAct));
-}
-
-void MinimartPopup::ZoomOutContentRect(Action act)
-{
-    const auto onHidden = [act] {
-        act();
-        if (Ui().homeScr)
-            Ui().homeScr->ShowUnlockItemsScreen();
-    };
-    CloseWith(content->TweenScale(0, DURATION, Ease::InBack), {this, onHidden});
-}
-
-void MinimartPopup::Describe(Fields& fields)
-{
-    OvershootPopup::Describe(fields);
-    fields("btnGo", _btnGo);
+    Ui().screens.SpawnMinimartScreen();
 }
 
 void NoMoneyPopup::OnCreate()

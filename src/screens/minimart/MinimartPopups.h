@@ -1,21 +1,16 @@
 #pragma once
 
-#include "ui/popups/OvershootPopup.h"
+#include "screens/popups/IntroPopup.h"
 
 namespace CoreUI {
 
-// Introduces the minimart, once, and unlocks its button on the home screen. The day's unlock screen follows it.
-class MinimartPopup : public OvershootPopup {
+// Introduces the minimart, once, and unlocks its button on the home screen.
+class MinimartPopup : public IntroPopup {
 public:
-    void Describe(Fields& fields) override;
+    MinimartPopup();
 
 protected:
-    void OnCreate() override;
-    void ZoomInContentRect(Action completedAct) override;
-    void ZoomOutContentRect(Action act) override;
-
-private:
-    Ref<Button> _btnGo;
+    void OnClickBtnGo() override;
 };
 
 // The money does not cover the cart and the product tapped.

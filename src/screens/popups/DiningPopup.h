@@ -1,24 +1,16 @@
 #pragma once
 
-#include "ui/popups/OvershootPopup.h"
+#include "screens/popups/IntroPopup.h"
 
 namespace CoreUI {
 
 // Introduces the restaurant, once, and unlocks its button on the home screen.
-// The day's unlock screen follows when it closes.
-class DiningPopup : public OvershootPopup {
+class DiningPopup : public IntroPopup {
 public:
-    void Describe(Fields& fields) override;
+    DiningPopup();
 
 protected:
-    void OnCreate() override;
-    void ZoomInContentRect(Action completedAct) override;
-    void ZoomOutContentRect(Action act) override;
-
-private:
-    void OnClickBtnGo();
-
-    Ref<Button> _btnGo;
+    void OnClickBtnGo() override;
 };
 
 } // namespace CoreUI
