@@ -238,6 +238,13 @@ void BaseGamePlay::FinishMaskedDish(bool includeAnim, int extraFrameEnds)
     Eating().SetUseMaskFoodInfos(_myData->gameplayName, FinishedDishPicture(_myData->gameplayName), _lstOptionChosenId);
 }
 
+void BaseGamePlay::FinishMaskedAtKitchenSize(bool includeAnim, int extraFrameEnds)
+{
+    FitTo(DISH_SCALE * Ui().NarrowFit());
+    FinishMaskedDish(includeAnim, extraFrameEnds);
+    MultiScreen();
+}
+
 void BaseGamePlay::OnClickItem(BaseGameplayOptionItem& item)
 {
     // A bar that is sliding away still holds the last step's buttons.

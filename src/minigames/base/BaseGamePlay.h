@@ -82,6 +82,8 @@ protected:
     static void ResultCapture(bool includeAnim);
     void Finish(bool includeAnim, int extraFrameEnds = 0);
     void FinishMaskedDish(bool includeAnim, int extraFrameEnds = 0);
+    // That, taken at the kitchen's own size on every screen so that the picture fits its place on the eating table.
+    void FinishMaskedAtKitchenSize(bool includeAnim, int extraFrameEnds = 0);
 
     Ref<Node> gameplay;
     Ref<Canvas> myCanvas;

@@ -50,10 +50,7 @@ void BingsuController::BeginStep()
 {
     if (IsPastLastStep()) {
         CoverAndSlideBarAway();
-        // Taken at the kitchen's own size on every screen, so that the picture fits its bowl on the eating table.
-        FitTo(DISH_SCALE * Ui().NarrowFit());
-        FinishMaskedDish(true, CAPTURE_FRAME_ENDS);
-        MultiScreen();
+        FinishMaskedAtKitchenSize(true, CAPTURE_FRAME_ENDS);
     } else if (Step() == Milk) {
         OfferMilk();
     } else {

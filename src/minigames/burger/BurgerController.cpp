@@ -2,7 +2,6 @@
 
 #include "engine/content/Fields.h"
 #include "engine/render/SpriteRenderer.h"
-#include "ui/flow/UIManager.h"
 
 namespace GamePlay {
 
@@ -32,10 +31,7 @@ void BurgerController::BeginStep()
 {
     if (!IsPastLastStep())
         return OfferOptions();
-    // Taken at the kitchen's own size on every screen, so that the picture fits its plate on the eating table.
-    FitTo(DISH_SCALE * Ui().NarrowFit());
-    FinishMaskedDish(true);
-    MultiScreen();
+    FinishMaskedAtKitchenSize(true);
 }
 
 void BurgerController::ShowPick(const BaseOptionFullData& pick)

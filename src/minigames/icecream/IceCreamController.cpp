@@ -2,7 +2,6 @@
 
 #include "engine/content/Fields.h"
 #include "engine/render/SpriteRenderer.h"
-#include "ui/flow/UIManager.h"
 
 #include <fmt/format.h>
 
@@ -33,10 +32,7 @@ void IceCreamController::BeginStep()
 {
     if (!IsPastLastStep())
         return OfferOptions();
-    // Taken at the kitchen's own size on every screen, so that the picture fits its glass on the eating table.
-    FitTo(DISH_SCALE * Ui().NarrowFit());
-    FinishMaskedDish(false);
-    MultiScreen();
+    FinishMaskedAtKitchenSize(false);
 }
 
 void IceCreamController::ShowPick(const BaseOptionFullData& pick)
