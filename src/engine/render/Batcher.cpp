@@ -1,9 +1,9 @@
 #include "engine/render/Batcher.h"
 
+#include "engine/base/Backwards.h"
 #include "engine/render/Rects.h"
 
 #include <array>
-#include <ranges>
 #include <utility>
 
 namespace {
@@ -125,7 +125,7 @@ void Batcher::CutIntoPieces(std::span<const Quad> quads)
 {
     _covers.clear();
     _pieces.clear();
-    for (const Quad& quad : std::views::reverse(quads)) {
+    for (const Quad& quad : Backwards(quads)) {
         if (Rects::IsEmpty(quad.visible))
             continue;
         AddUncovered(quad, quad.visible, 0);
@@ -161,7 +161,7 @@ void Batcher::AddPieces(const Quad& quad, const Rect& area)
 void Batcher::JoinGroup(int index)
 {
     const Piece& piece = _pieces[index];
-    for (Group& group : std::views::reverse(_groups)) {
+    for (Group& group : Backwards(_groups)) {
         const Piece& first = _pieces[group.first];
         if (first.opaque == piece.opaque && DrawAlike(*first.quad, *piece.quad)) {
             _pieces[std::exchange(group.last, index)].nextInGroup = index;

@@ -14,7 +14,8 @@ std::vector<BaseOptionFullData> OptionBar::GetLstOptionFullData(int step,
     std::vector<BaseOptionFullData> offered;
     for (int index = 0; index < std::ssize(options); ++index)
         offered.push_back({step, index, options[index]});
-    std::ranges::stable_partition(offered, [](const BaseOptionFullData& option) { return option.data.cost <= 0; });
+    std::stable_partition(offered.begin(), offered.end(),
+                          [](const BaseOptionFullData& option) { return option.data.cost <= 0; });
 
     return offered;
 }

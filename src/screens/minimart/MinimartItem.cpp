@@ -64,7 +64,7 @@ void MinimartItem::Init(int shelvesIndex, const MinimartItemData& data, float to
         child->KillTweens();
         if (const Ref<Image> image = child->Get<Image>()) {
             image->KillTweens();
-            image->SetColor(Color(1));
+            image->SetColor(Color::White());
         }
         child->SetActive(false);
         child->SetScale(1);

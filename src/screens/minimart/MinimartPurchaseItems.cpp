@@ -58,7 +58,7 @@ void MinimartPuchaseItem::Init(const MinimartItemData& data, float angle)
     _myImg->SetSprite(sprite);
     _myImg->SetNativeSize();
     _myImg->GetNode().SetScale(FIXED_SIZE);
-    _myImg->SetColor(Color(1));
+    _myImg->SetColor(Color::White());
     GetBox().SetAnchoredPosition(_myPos);
     GetNode().SetRotation(angle);
     SetNodeActive(true);

@@ -2,6 +2,7 @@
 
 #include "core/data/DataBaseManager.h"
 #include "core/sound/SoundManager.h"
+#include "engine/base/Backwards.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Box.h"
 #include "engine/skeleton/Skeleton.h"
@@ -18,7 +19,6 @@
 #include "ui/widgets/MoneyUIController.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace CoreUI {
 
@@ -169,7 +169,7 @@ void MinimartPurchaseScreen::OnFrame()
 void MinimartPurchaseScreen::EnableShakingItem()
 {
     DisableShakingItem();
-    for (auto& item : std::views::reverse(_items)) {
+    for (auto& item : Backwards(_items)) {
         if (!item->isComplete && item->IsNodeActive()) {
             item->EnableShaking();
             return;
@@ -267,7 +267,7 @@ void MinimartPurchaseScreen::ShowSwipeArrow(bool isShow)
 void MinimartPurchaseScreen::ShowPayment()
 {
     _signAnim->SetActive(false);
-    _shadow->SetColor(Color(0, 0, 0, 0));
+    _shadow->SetColor(Color::Black(0));
     _shadow->SetNodeActive(true);
     _shadow->TweenAlpha(SHADOW_ALPHA, SHADOW_TIME, Ease::InOutSine);
     _tickImg->SetNodeActive(false);

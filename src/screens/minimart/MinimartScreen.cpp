@@ -138,7 +138,7 @@ void MinimartScreen::MultiScreen()
     _rDoor->SetAnchoredPosition({Ui().UI_Width / 2, 0});
     _lDoor->SetActive(true);
     _rDoor->SetActive(true);
-    _tapOpenBtn->GetNode().Get<Image>()->SetColor(Color(1));
+    _tapOpenBtn->GetNode().Get<Image>()->SetColor(Color::White());
     _tapOpenBtn->SetNodeActive(true);
 }
 
@@ -162,7 +162,9 @@ void MinimartScreen::OnClickTapOpenBtn()
     image->TweenAlpha(0, TAP_FADE, Ease::InOutSine).OnComplete(this, [this] { _tapOpenBtn->SetNodeActive(false); });
     // Slid aside, and then out of the way of the fingers.
     for (const auto& [door, x] : {std::pair{_lDoor, -Ui().UI_Width}, {_rDoor, Ui().UI_Width}})
-        door->TweenAnchoredX(x, DOOR_SLIDE, Ease::InOutSine).OnComplete(this, [door] { door->SetActive(false); });
+        door->TweenAnchoredX(x, DOOR_SLIDE, Ease::InOutSine).OnComplete(this, [door = door] {
+            door->SetActive(false);
+        });
     Sounds().PlaySound("Open_door");
 }
 
@@ -230,7 +232,7 @@ void MinimartScreen::ShowAddCartEffect(MinimartItem& item)
     box.SetRotation(0);
     box.SetAnchoredPosition(Vec2(0));
     icon->SetSprite(front.GetSprite());
-    icon->SetColor(Color(1));
+    icon->SetColor(Color::White());
     box.SetActive(true);
     box.SetParent(_cartEffect, Keep::World);
     item.NextIconEffect();
@@ -291,7 +293,7 @@ void MinimartScreen::UpdateCart()
             slot.SetSprite(sprite);
             slot.GetBox().SetSize(sprite->Size() * CART_ICON_SIZE);
         }
-        slot.SetColor(Color(1));
+        slot.SetColor(Color::White());
         slot.SetNodeActive(true);
     }
 }
@@ -361,7 +363,7 @@ void MinimartScreen::ShowRemoveCartEffect()
     box.SetRotation(0);
     box.SetAnchoredPosition(Vec2(0));
     icon->SetSprite(source->GetSprite());
-    icon->SetColor(Color(1));
+    icon->SetColor(Color::White());
     box.SetActive(true);
     box.SetParent(_cartEffect, Keep::World);
     source->SetNodeActive(false);

@@ -114,7 +114,7 @@ void MinimartShelves::OpenDoors()
     _doorBtn->SetNodeActive(false);
     for (const auto& [door, x] : {std::pair{_lDoor, -DOOR_OPEN.x}, {_rDoor, DOOR_OPEN.x}}) {
         door->KillTweens();
-        door->TweenAnchoredPosition({x, DOOR_OPEN.y}, DOOR_TIME, Ease::InOutSine).OnComplete(this, [door] {
+        door->TweenAnchoredPosition({x, DOOR_OPEN.y}, DOOR_TIME, Ease::InOutSine).OnComplete(this, [door = door] {
             door->SetActive(false);
         });
     }
@@ -174,7 +174,7 @@ void MinimartShelves::Clawing()
     for (const auto& [finger, z] : {std::pair{_lClaw, -FINGER_GRAB}, {_rClaw, FINGER_GRAB}}) {
         Node& node = finger->GetNode();
         node.KillTweens();
-        node.TweenRotation(z, FINGER_CLOSE_TIME, Ease::InOutSine).OnComplete(this, [&node, z] {
+        node.TweenRotation(z, FINGER_CLOSE_TIME, Ease::InOutSine).OnComplete(this, [&node, z = z] {
             node.TweenRotation(-z, FINGER_OPEN_TIME, Ease::InOutSine).Delay(FINGER_OPEN_DELAY);
         });
     }
