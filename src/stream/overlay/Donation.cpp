@@ -23,7 +23,7 @@ void Donation::ShowDonation(Action action)
     UpdateInfos();
     SetNodeActive(true);
     After(_timeAnimShow / 2, [] { Sounds().PlaySound("Scale"); });
-    Slide(_showPos, 1).OnComplete(this, [this, action] {
+    Slide(_showPos, 1).OnComplete(this, [this, action = std::move(action)] {
         _donationCg->SetTakesTouches(true);
         action();
     });
@@ -31,7 +31,7 @@ void Donation::ShowDonation(Action action)
 
 void Donation::ShowDonationRewarded(Action action)
 {
-    ShowDonation({this, [this, action] {
+    ShowDonation({this, [this, action = std::move(action)] {
                       action();
                       After(REWARDED_STAY_TIME, {this, [this] { HideDonationAnim(); }});
                   }});
@@ -49,7 +49,7 @@ void Donation::HideDonation()
 void Donation::HideDonationAnim(Action actionOnComplete)
 {
     Halt();
-    Slide(_hidePos, 0).OnComplete(this, [this, actionOnComplete] {
+    Slide(_hidePos, 0).OnComplete(this, [this, actionOnComplete = std::move(actionOnComplete)] {
         SetNodeActive(false);
         actionOnComplete();
     });

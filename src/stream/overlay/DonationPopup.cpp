@@ -17,10 +17,10 @@ void DonationPopup::Describe(Fields& fields)
     fields("donation", _donation);
 }
 
-void DonationPopup::InitUi(Action initAct)
+void DonationPopup::InitUi(const Action& initAct)
 {
     _donation->HideDonation();
-    OvershootPopup::InitUi(std::move(initAct));
+    OvershootPopup::InitUi(initAct);
     _donation->ShowDonation();
 }
 

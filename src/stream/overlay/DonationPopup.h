@@ -15,7 +15,7 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void InitUi(Action initAct) override;
+    void InitUi(const Action& initAct) override;
     void ZoomOutContentRect(Action act) override;
 
 private:

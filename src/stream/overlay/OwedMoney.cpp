@@ -14,10 +14,10 @@ void OwedMoney::Add(int amount)
         Settle();
 }
 
-void OwedMoney::PayWithCoins(int amount, Node& from, Action actionOnComplete)
+void OwedMoney::PayWithCoins(int amount, Node& from, const Action& actionOnComplete)
 {
     if (const int due = Take(amount); due > 0)
-        Ui().rewards.AddMoneyEffect(due, from, {}, std::move(actionOnComplete));
+        Ui().rewards.AddMoneyEffect(due, from, {}, actionOnComplete);
 }
 
 void OwedMoney::Settle()

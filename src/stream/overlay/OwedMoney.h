@@ -12,7 +12,7 @@ public:
     void Add(int amount);
 
     // The two ways in which a debt ends in the player's sight: as coins, or as the debt of another node.
-    void PayWithCoins(int amount, Node& from, Action actionOnComplete = {});
+    void PayWithCoins(int amount, Node& from, const Action& actionOnComplete = {});
     void HandOn(int amount) { Take(amount); }
 
     void Settle();

@@ -63,7 +63,8 @@ void MoveAlongCurve::Launch(Node& flyer, float swell, float duration, std::funct
 
     Sequence windUp(flyer);
     windUp.Then(flyer.TweenScale(swell, SWELL_SECONDS, Ease::OutBack)).Pause(POISE_SECONDS);
-    windUp.OnComplete(&flyer, [&flyer, duration, fly, actionOnComplete, ease = easeType] {
+    windUp.OnComplete(&flyer, [&flyer, duration, fly = std::move(fly), actionOnComplete = std::move(actionOnComplete),
+                               ease = easeType] {
         flyer.TweenScale(0, duration, ease);
         fly().OnComplete(actionOnComplete);
     });

@@ -32,9 +32,9 @@ void SkeletonFront::PlayAnims(std::vector<SkeletonAnimData> anims, const Action&
     }
     if (!_skeleton)
         return;
-    for (auto& [isLoop, name] : anims) {
-        name = Extensions::StandardizedSkinAndAnim(name);
-        Log::Info("{} => Play Anim: {} is loop = {}", _logName, name, isLoop ? "True" : "False");
+    for (SkeletonAnimData& anim : anims) {
+        anim.name = Extensions::StandardizedSkinAndAnim(anim.name);
+        Log::Info("{} => Play Anim: {} is loop = {}", _logName, anim.name, anim.isLoop ? "True" : "False");
     }
     _skeleton->OnPlayAnims(anims, completedAct);
 }

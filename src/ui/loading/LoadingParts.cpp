@@ -55,6 +55,8 @@ void LoadingChangeIcon::Describe(Fields& fields)
 Routine LoadingChangeIcon::Cycle()
 {
     const int count = static_cast<int>(_iconsSpr.size());
+    // Endless while there are icons, on purpose: the routine ends with its node.
+    // NOLINTNEXTLINE(bugprone-infinite-loop,clang-diagnostic-for-loop-analysis)
     for (int index = Random::Int(0, count); count > 0; index = (index + 1) % count) {
         _icon->SetSprite(_iconsSpr[index]);
         co_await Wait::Seconds(BEAT_SECONDS);

@@ -33,7 +33,7 @@ void BasePopupController::Describe(Fields& fields)
     fields("content", content)("closeBtn", closeBtn)("shadowBtn", shadowBtn)("shadowImg", shadowImg);
 }
 
-void BasePopupController::InitUi(Action initAct)
+void BasePopupController::InitUi(const Action& initAct)
 {
     content->KillTweens();
     content->SetScale(0);
@@ -66,7 +66,7 @@ void BasePopupController::ZoomOutContentRect(Action act)
 void BasePopupController::OpenWith(const Tween& zoom, Action completedAct)
 {
     _isScaling = true;
-    zoom.OnComplete(this, [this, completedAct] {
+    zoom.OnComplete(this, [this, completedAct = std::move(completedAct)] {
         _isScaling = false;
         completedAct();
     });
@@ -75,7 +75,7 @@ void BasePopupController::OpenWith(const Tween& zoom, Action completedAct)
 void BasePopupController::CloseWith(const Tween& zoom, Action act)
 {
     _isScaling = true;
-    zoom.OnComplete(this, [this, act] {
+    zoom.OnComplete(this, [this, act = std::move(act)] {
         _isScaling = false;
         SetNodeActive(false);
         act();

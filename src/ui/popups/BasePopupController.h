@@ -30,7 +30,7 @@ public:
 
 protected:
     // The steps that a popup may replace.
-    virtual void InitUi(Action initAct);
+    virtual void InitUi(const Action& initAct);
     virtual void ZoomInContentRect(Action completedAct);
     virtual void ZoomOutContentRect(Action act);
 
