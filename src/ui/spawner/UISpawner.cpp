@@ -2,6 +2,7 @@
 
 #include "core/character/SkeletonAnimController.h"
 #include "core/data/tables/Lookup.h"
+#include "engine/base/Backwards.h"
 #include "engine/content/Fields.h"
 #include "stream/eating/FoodDriver.h"
 #include "ui/flow/UIManager.h"
@@ -46,9 +47,9 @@ void UISpawner::SpawnCharacterAnim(const Action& action)
 
 Ref<Node> UISpawner::CurrentScreen() const
 {
-    for (auto loaded = _loaded.rbegin(); loaded != _loaded.rend(); ++loaded)
-        if (loaded->row->family == Family::Screen && loaded->handle.IsValid())
-            return loaded->handle.Instance();
+    for (const auto& loaded : Backwards(_loaded))
+        if (loaded.row->family == Family::Screen && loaded.handle.IsValid())
+            return loaded.handle.Instance();
     return {};
 }
 
@@ -102,7 +103,7 @@ void UISpawner::Load(const Spawnable& row, const Bind& bind, const Action& actio
         Release(row.family == Family::Screen ? Family::Popup : row.family);
 
     const LoadHandle handle = LoadHandle::Load(row.source, options.parent ? options.parent : DefaultParent(row.family));
-    const Ref<Node> instance = handle.Instance();
+    const Ref<Node>& instance = handle.Instance();
     instance->SetActive(false);
     if (row.family != Family::Asset && row.family != Family::SingleAsset) {
         instance->SetScale(1);
