@@ -65,11 +65,6 @@ void Physics::SetVelocityIterations(int count)
     PerRun<PhysicsWorld>().velocityIterations = std::max(count, 1);
 }
 
-int Physics::VelocityIterations()
-{
-    return PerRun<PhysicsWorld>().velocityIterations;
-}
-
 void Physics::Step()
 {
     PerRun<PhysicsWorld>().Step();

@@ -14,7 +14,6 @@ std::vector<Ref<Collider>> Pressables();
 Ref<Collider> PressableAt(Vec2 worldPoint, LayerMask layers = ~LayerMask(0));
 
 void SetVelocityIterations(int count);
-int VelocityIterations();
 
 // For the engine: one fixed step with its callbacks; and, once a frame, moving nodes to where their bodies are.
 void Step();

@@ -89,8 +89,3 @@ Tween Box::TweenAnchoredY(float to, float seconds, Ease ease)
 {
     return Tween::Axis(*this, &Box::AnchoredPosition, &Box::SetAnchoredPosition, 1, to, seconds, ease);
 }
-
-Tween Box::TweenSize(Vec2 to, float seconds, Ease ease)
-{
-    return Tween::Property(*this, &Box::Size, &Box::SetSize, to, seconds, ease);
-}

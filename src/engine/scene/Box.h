@@ -36,7 +36,6 @@ public:
     Tween TweenAnchoredPosition(Vec2 to, float seconds, Ease ease = DEFAULT_EASE);
     Tween TweenAnchoredX(float to, float seconds, Ease ease = DEFAULT_EASE);
     Tween TweenAnchoredY(float to, float seconds, Ease ease = DEFAULT_EASE);
-    Tween TweenSize(Vec2 to, float seconds, Ease ease = DEFAULT_EASE);
 
     Box* AsBox() override { return this; }
 

@@ -134,11 +134,6 @@ bool Skeleton::HasSkin(std::string_view name) const
     return _data && IndexOfName(_data->skins, name);
 }
 
-bool Skeleton::HasSlot(std::string_view name) const
-{
-    return _data && IndexOfName(_data->slots, name);
-}
-
 void Skeleton::SetSkins(const std::vector<std::string>& names)
 {
     GetState().Wear(names);
@@ -168,11 +163,6 @@ TrackEntry& Skeleton::QueueEmpty(int track, float mixSeconds, float delay)
 Ref<TrackEntry> Skeleton::Current(int track) const
 {
     return GetState().tracks.Current(track);
-}
-
-void Skeleton::ClearTrack(int track)
-{
-    GetState().ChangeTracks().Clear(track);
 }
 
 void Skeleton::ClearTracks()

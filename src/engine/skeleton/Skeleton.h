@@ -17,7 +17,6 @@ public:
 
     bool HasAnimation(std::string_view name) const;
     bool HasSkin(std::string_view name) const;
-    bool HasSlot(std::string_view name) const;
 
     // Later skins lie over earlier ones, and all over "default". An unknown name throws and changes nothing.
     void SetSkins(const std::vector<std::string>& names);
@@ -33,7 +32,6 @@ public:
     Ref<TrackEntry> Current(int track) const;
 
     // At once, with no fade. The setup pose is also rid of the slots' tints.
-    void ClearTrack(int track);
     void ClearTracks();
     void ReturnToSetupPose();
 

@@ -14,7 +14,6 @@ public:
     TrackEntry(const Animation& animation, bool loop) : _animation(animation), _loop(loop) {}
 
     const std::string& AnimationName() const;
-    bool IsLooping() const { return _loop; }
     // Since it began, through all its loops.
     float Seconds() const { return static_cast<float>(_seconds); }
 

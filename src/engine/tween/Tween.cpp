@@ -201,11 +201,6 @@ Tween Tween::OnComplete(Action action) const
     return Set(&TweenState::onComplete, std::move(action));
 }
 
-void Tween::Kill() const
-{
-    Set(&TweenState::ended, true);
-}
-
 bool Tween::IsRunning() const
 {
     return _state && _state->IsRunning();

@@ -65,8 +65,6 @@ public:
     Tween OnUpdate(auto* owner, auto function) const { return OnUpdate({owner, std::move(function)}); }
     Tween OnComplete(auto* owner, auto function) const { return OnComplete({owner, std::move(function)}); }
 
-    // Killing runs no completion, and ends a routine that awaits the tween.
-    void Kill() const;
     bool IsRunning() const;
     bool HasCompleted() const;
 

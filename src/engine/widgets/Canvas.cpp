@@ -21,12 +21,6 @@ Vec2 Canvas::FittedSize()
     return {DESIGN_SIZE.y * screen.x / screen.y, DESIGN_SIZE.y};
 }
 
-void Canvas::SetMode(CanvasMode mode)
-{
-    _mode = mode;
-    Fit();
-}
-
 Vec2 Canvas::Size() const
 {
     return _mode == CanvasMode::Screen ? FittedSize() : GetBox().Size();

@@ -21,7 +21,6 @@ public:
     static Vec2 FittedSize();
 
     CanvasMode Mode() const { return _mode; }
-    void SetMode(CanvasMode mode);
     Vec2 Size() const;
 
     // Without a camera of its own it has that of the canvas above, or is drawn by those that see its layer.

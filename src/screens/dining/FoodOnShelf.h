@@ -27,7 +27,6 @@ public:
 
     const DinningFoodInfos* FoodInfos() const { return _foodInfos; }
     bool IsInTray() const { return _isInTray; }
-    bool IsFree() const { return _isFree; }
     const Ref<Image>& DishImg() const { return _dishImg; }
 
     void Describe(Fields& fields) override;

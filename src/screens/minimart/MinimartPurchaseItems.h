@@ -28,8 +28,6 @@ public:
     void EnableShaking();
     void DisableShaking();
 
-    Vec2 MyPos() const { return _myPos; }
-
     void Describe(Fields& fields) override;
 
 protected:

@@ -57,7 +57,6 @@ public:
     const MinimartShelvesScrollData& Data() const { return _myData; }
     const std::vector<Ref<MinimartShelvesRow>>& Rows() const { return _rows; }
     bool HasClaw() const { return static_cast<bool>(_clawBtn); }
-    const Ref<MinimartItem>& ClawItem() const { return _clawItem; }
 
     void Describe(Fields& fields) override;
 

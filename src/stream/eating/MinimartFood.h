@@ -37,7 +37,6 @@ public:
     Asset<Sprite> TableSprite(std::string_view stage) const;
     Asset<Sprite> SpoonSprite(std::string_view stage) const;
     SpriteRenderer& Picture() const { return *_mySp; }
-    SpriteRenderer& Leftover() const { return *_lastSp; }
 
     void Describe(Fields& fields) override;
 
