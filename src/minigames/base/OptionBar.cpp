@@ -12,6 +12,7 @@ std::vector<BaseOptionFullData> OptionBar::GetLstOptionFullData(int step,
                                                                 const std::vector<GameplayOptionData>& options)
 {
     std::vector<BaseOptionFullData> offered;
+    offered.reserve(options.size());
     for (int index = 0; index < std::ssize(options); ++index)
         offered.push_back({step, index, options[index]});
     std::stable_partition(offered.begin(), offered.end(),
