@@ -11,3 +11,11 @@ public:
 private:
     void OnTap() override { clicked.Emit(); }
 };
+
+// Connects a button that a template may leave out; without it there is nothing to hear.
+template <typename Owner, typename Function>
+void ConnectIfPresent(const Ref<Button>& button, Owner* owner, Function function)
+{
+    if (button)
+        button->clicked.Connect(owner, std::move(function));
+}

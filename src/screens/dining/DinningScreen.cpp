@@ -52,14 +52,10 @@ void LeaveForHome()
 
 void DinningScreen::OnCreate()
 {
-    if (_btnBack)
-        _btnBack->clicked.Connect(this, &DinningScreen::OnCLickBtnBack);
-    if (_btnTray)
-        _btnTray->clicked.Connect(this, &DinningScreen::OnClickBtnTray);
-    if (_btnUndo)
-        _btnUndo->clicked.Connect(this, &DinningScreen::OnClickBtnUndo);
-    if (_btnBuy)
-        _btnBuy->clicked.Connect(this, &DinningScreen::OnClickBtnBuy);
+    ConnectIfPresent(_btnBack, this, &DinningScreen::OnCLickBtnBack);
+    ConnectIfPresent(_btnTray, this, &DinningScreen::OnClickBtnTray);
+    ConnectIfPresent(_btnUndo, this, &DinningScreen::OnClickBtnUndo);
+    ConnectIfPresent(_btnBuy, this, &DinningScreen::OnClickBtnBuy);
 
     for (const DinningFoodInfos& infos : Db().dinningFoodData->dinningFoodsInfos) {
         if (infos.typePrice == TypePrice::Expensive)

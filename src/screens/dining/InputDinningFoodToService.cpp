@@ -34,8 +34,7 @@ std::optional<std::vector<int>> InputDinningFoodToService::ParseIds(std::string_
 
 void InputDinningFoodToService::OnCreate()
 {
-    if (_btnService)
-        _btnService->clicked.Connect(this, &InputDinningFoodToService::OnClickBtnService);
+    ConnectIfPresent(_btnService, this, &InputDinningFoodToService::OnClickBtnService);
 }
 
 void InputDinningFoodToService::OnClickBtnService()

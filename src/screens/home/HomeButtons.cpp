@@ -18,19 +18,15 @@ constexpr float HEAD_PAT_PAUSE = 1.2f;
 
 void HomeScreen::OnCreate()
 {
-    const auto wire = [this](const Ref<Button>& button, void (HomeScreen::*handler)()) {
-        if (button)
-            button->clicked.Connect(this, handler);
-    };
-    wire(btnLive, &HomeScreen::OnClickBtnLive);
-    wire(_btnDining, &HomeScreen::OnClickBtnDining);
-    wire(_btnRoom, &HomeScreen::OnClickBtnRoom);
-    wire(_minimartBtn, &HomeScreen::OnClickMinimartBtn);
-    wire(_btnDressUp, &HomeScreen::OnClickBtnDressUp);
-    wire(_btnWheel, &HomeScreen::OnClickBtnWheel);
-    wire(_collectionBtn, &HomeScreen::OnClickBtnCollection);
-    wire(_btnRubHead, &HomeScreen::OnClickBtnRubHead);
-    wire(_btnHackWin, &HomeScreen::OnClickBtnHackWin);
+    ConnectIfPresent(btnLive, this, &HomeScreen::OnClickBtnLive);
+    ConnectIfPresent(_btnDining, this, &HomeScreen::OnClickBtnDining);
+    ConnectIfPresent(_btnRoom, this, &HomeScreen::OnClickBtnRoom);
+    ConnectIfPresent(_minimartBtn, this, &HomeScreen::OnClickMinimartBtn);
+    ConnectIfPresent(_btnDressUp, this, &HomeScreen::OnClickBtnDressUp);
+    ConnectIfPresent(_btnWheel, this, &HomeScreen::OnClickBtnWheel);
+    ConnectIfPresent(_collectionBtn, this, &HomeScreen::OnClickBtnCollection);
+    ConnectIfPresent(_btnRubHead, this, &HomeScreen::OnClickBtnRubHead);
+    ConnectIfPresent(_btnHackWin, this, &HomeScreen::OnClickBtnHackWin);
 }
 
 // An entrance still under way would open the buttons again behind the player's back.

@@ -35,8 +35,7 @@ Box& BoxOf(const Ref<Image>& image)
 
 void MinimartItem::OnCreate()
 {
-    if (_myBtn)
-        _myBtn->clicked.Connect(this, &MinimartItem::OnClickMyBtn);
+    ConnectIfPresent(_myBtn, this, &MinimartItem::OnClickMyBtn);
 }
 
 void MinimartItem::OnClickMyBtn()

@@ -65,8 +65,7 @@ void StartStream()
 
 void MinimartPurchaseScreen::OnCreate()
 {
-    if (_backBtn)
-        _backBtn->clicked.Connect(this, &MinimartPurchaseScreen::OnClickBackBtn);
+    ConnectIfPresent(_backBtn, this, &MinimartPurchaseScreen::OnClickBackBtn);
 }
 
 void MinimartPurchaseScreen::OnDisable()

@@ -66,17 +66,13 @@ constexpr std::string_view IDLE = "Minimart/Idle";
 
 void MinimartScreen::OnCreate()
 {
-    const auto wire = [this](const Ref<Button>& button, void (MinimartScreen::*handler)()) {
-        if (button)
-            button->clicked.Connect(this, handler);
-    };
-    wire(_backBtn, &MinimartScreen::OnClickBackBtn);
-    wire(_cartBtn, &MinimartScreen::RemoveItem);
-    wire(_confirmBtn, &MinimartScreen::OnClickConfirm);
-    wire(_tapOpenBtn, &MinimartScreen::OnClickTapOpenBtn);
-    wire(_phoneBtn, &MinimartScreen::OnClickPhone);
-    wire(_leftArr, &MinimartScreen::OnClickLeftBtn);
-    wire(_rightArr, &MinimartScreen::OnClickRightBtn);
+    ConnectIfPresent(_backBtn, this, &MinimartScreen::OnClickBackBtn);
+    ConnectIfPresent(_cartBtn, this, &MinimartScreen::RemoveItem);
+    ConnectIfPresent(_confirmBtn, this, &MinimartScreen::OnClickConfirm);
+    ConnectIfPresent(_tapOpenBtn, this, &MinimartScreen::OnClickTapOpenBtn);
+    ConnectIfPresent(_phoneBtn, this, &MinimartScreen::OnClickPhone);
+    ConnectIfPresent(_leftArr, this, &MinimartScreen::OnClickLeftBtn);
+    ConnectIfPresent(_rightArr, this, &MinimartScreen::OnClickRightBtn);
     // The cart swings as the shelves start to slide.
     if (_scroll)
         _scroll->dragBegan.Connect(this, &MinimartScreen::OnPlaySwipeSound);

@@ -68,10 +68,8 @@ void MinimartShelvesRow::Describe(Fields& fields)
 
 void MinimartShelves::OnCreate()
 {
-    if (_doorBtn)
-        _doorBtn->clicked.Connect(this, &MinimartShelves::OpenDoors);
-    if (_clawBtn)
-        _clawBtn->clicked.Connect(this, &MinimartShelves::OnClickClawBtn);
+    ConnectIfPresent(_doorBtn, this, &MinimartShelves::OpenDoors);
+    ConnectIfPresent(_clawBtn, this, &MinimartShelves::OnClickClawBtn);
 }
 
 void MinimartShelves::SetData(const MinimartShelvesScrollData& data)

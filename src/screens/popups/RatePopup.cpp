@@ -11,10 +11,8 @@ namespace CoreUI {
 void RatePopup::OnCreate()
 {
     OvershootPopup::OnCreate();
-    if (_btnYes)
-        _btnYes->clicked.Connect(this, &RatePopup::OnClickBtnYes);
-    if (_btnNo)
-        _btnNo->clicked.Connect(this, &RatePopup::OnClickBtnNo);
+    ConnectIfPresent(_btnYes, this, &RatePopup::OnClickBtnYes);
+    ConnectIfPresent(_btnNo, this, &RatePopup::OnClickBtnNo);
 }
 
 void RatePopup::Show(Action closeAct)

@@ -40,8 +40,7 @@ void MoveTo(Box& box, Vec2 to, Action done = {})
 
 void InsideChooseItem::OnCreate()
 {
-    if (myBtn)
-        myBtn->clicked.Connect(this, &InsideChooseItem::OnClickMyBtn);
+    ConnectIfPresent(myBtn, this, &InsideChooseItem::OnClickMyBtn);
 }
 
 void InsideChooseItem::SetData(int itemId, int id)
@@ -71,13 +70,9 @@ void InsideChooseItem::Describe(Fields& fields)
 
 void InsideRoomScreen::OnCreate()
 {
-    const auto wire = [this](const Ref<Button>& button, void (InsideRoomScreen::*handler)()) {
-        if (button)
-            button->clicked.Connect(this, handler);
-    };
-    wire(_backBtn, &InsideRoomScreen::OnClickBackBtn);
-    wire(_confirmBtn, &InsideRoomScreen::OnClickConfirmBtn);
-    wire(_decorateBtn, &InsideRoomScreen::OnClickDecorateBtn);
+    ConnectIfPresent(_backBtn, this, &InsideRoomScreen::OnClickBackBtn);
+    ConnectIfPresent(_confirmBtn, this, &InsideRoomScreen::OnClickConfirmBtn);
+    ConnectIfPresent(_decorateBtn, this, &InsideRoomScreen::OnClickDecorateBtn);
 }
 
 bool InsideRoomScreen::AllBought() const

@@ -87,8 +87,7 @@ void DinningFood::Show()
 
 void DinningFood::OnCreate()
 {
-    if (_btnClaim)
-        _btnClaim->clicked.Connect(this, &DinningFood::OnClickBtnClaimByAds);
+    ConnectIfPresent(_btnClaim, this, &DinningFood::OnClickBtnClaimByAds);
 }
 
 bool DinningFood::IsLocked() const

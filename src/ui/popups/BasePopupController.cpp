@@ -44,8 +44,7 @@ void BasePopupController::InitUi(const Action& initAct)
     }
     if (!std::exchange(_closeButtonsWired, true))
         for (const Ref<Button>& button : {closeBtn, shadowBtn})
-            if (button)
-                button->clicked.Connect(this, &BasePopupController::OnClickClose);
+            ConnectIfPresent(button, this, &BasePopupController::OnClickClose);
     SetNodeActive(true);
     initAct();
 }

@@ -13,8 +13,7 @@ void BtnSetting::Describe(Fields& fields)
 
 void BtnSetting::OnCreate()
 {
-    if (btn)
-        btn->clicked.Connect(this, &BtnSetting::OnClickBtnSetting);
+    ConnectIfPresent(btn, this, &BtnSetting::OnClickBtnSetting);
 }
 
 void BtnSetting::OnClickBtnSetting()
