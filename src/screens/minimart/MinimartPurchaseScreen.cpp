@@ -283,7 +283,9 @@ void MinimartPurchaseScreen::ShowPayment()
     _frontReader->TweenAnchoredPosition(_frontReaderPos, SLIDE_TIME, Ease::InOutSine);
     _backReader->TweenAnchoredPosition(_backReaderPos, SLIDE_TIME, Ease::InOutSine);
     card.TweenAnchoredPosition(MinimartPaymentCard::CARD_POS, SLIDE_TIME, Ease::InOutSine).OnComplete(this, [this] {
-        _arrow->SetActive(true);
+        // A finger that caught the card on its way in already knows where to swipe.
+        const Ref<MinimartPaymentCard> swiped = _card->GetNode().Get<MinimartPaymentCard>();
+        _arrow->SetActive(!swiped || (!swiped->isSelected && !swiped->isComplete));
     });
     _tapGuide->SetActive(false);
     _paymentIcon->SetActive(true);

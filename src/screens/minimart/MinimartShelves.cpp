@@ -16,6 +16,7 @@
 #include "ui/effects/ZoomEffects.h"
 #include "ui/flow/UIManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/core.h>
 
@@ -34,6 +35,8 @@ constexpr float DROP_TIME = 0.5f;
 constexpr Vec2 PRIZE_SIZE{500, 300};
 constexpr float PRIZE_WIDTH = 500;
 constexpr float PRIZE_SCALE = 0.8f;
+// The claw machine is watched while it grabs, so it is never wider than the screen less this on each side.
+constexpr float CLAW_MACHINE_MARGIN = 40;
 
 } // namespace
 
@@ -83,9 +86,12 @@ void MinimartShelves::SetData(const MinimartShelvesScrollData& data)
     _bg->SetSprite(sprite);
     _bg->SetNativeSize();
     _bg->GetBox().SetAnchoredPosition(Vec2(0));
-    _bg->GetNode().SetScale(data.mul);
+    float scale = data.mul;
+    if (_clawBtn)
+        scale = std::min(scale, (Ui().UI_Width - 2 * CLAW_MACHINE_MARGIN) / sprite->Size().x);
+    _bg->GetNode().SetScale(scale);
     if (const Ref<LayoutElement> cell = GetNode().Get<LayoutElement>())
-        cell->minSize = sprite->Size() * data.mul;
+        cell->minSize = sprite->Size() * scale;
 
     const float w = sprite->Size().x;
     const auto& rowPosY = data.index == FREEZER_SHELF ? _rowPosYSh04 : _rowPosY;
