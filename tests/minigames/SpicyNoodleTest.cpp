@@ -6,6 +6,7 @@
 #include "stream/eating/EatingTable.h"
 #include "support/CookingTest.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 using namespace GamePlay;
@@ -106,9 +107,13 @@ TEST_F(SpicyNoodleTest, FitsEachShapeOfScreen)
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Restart({.width = width, .height = height});
         Start();
-        for (const char* part : {"gameplay", "pot", "bow", "table"})
+        for (const char* part : {"gameplay", "pot", "bow"})
             EXPECT_NEAR(Part(part).Scale().x, scale, 0.001f) << part;
+        EXPECT_NEAR(Part("table").Scale().y, scale, 0.001f);
         EXPECT_NEAR(Part("table").Position().y, -6.53f * scale, 0.001f);
+        // Only drawn wider where it would otherwise end short of the screen's sides.
+        const float tableWidth = Part("table").Get<SpriteRenderer>()->GetSprite()->Size().x / 100;
+        EXPECT_NEAR(Part("table").Scale().x, std::max(scale, screenSizeX / tableWidth), 0.001f);
         EXPECT_NEAR(Part("kitchenMask").Scale().x, screenSizeX / 10.8f, 0.001f);
         EXPECT_NEAR(Noodles().ScreenSizeX(), screenSizeX, 0.001f);
         EXPECT_NEAR(Part("wall").Position().x, screenSizeX, 0.001f);

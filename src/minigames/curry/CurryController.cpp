@@ -48,6 +48,7 @@ void CurryController::Describe(Fields& fields)
 void CurryController::Prepare()
 {
     _topping->SetNodeActive(false);
+    FollowPot();
 }
 
 void CurryController::BeginStep()
@@ -66,8 +67,27 @@ void CurryController::ShowPick(const BaseOptionFullData& pick)
 {
     if (Step() == Sauce)
         PlaySkin(pick.data.skin);
-    else
+    else {
+        FollowPot();
         DropIn(*_topping, pick.data.image, TOPPING_POS);
+    }
+}
+
+void CurryController::FollowPot()
+{
+    // The topping keeps the place and size on the sauce that it has on a 9:16 screen, however the pot was grown for
+    // this one (it grows more on wider screens than the kitchen does).
+    Node& holder = *_topping->GetNode().Parent();
+    if (!Ui().anim || &holder == gameplay.Get()) {
+        holder.SetPosition(Vec2(0));
+        holder.SetScale(1);
+        return;
+    }
+    const Node& pot = Ui().anim->GetNode();
+    const float s = pot.Scale().x;
+    const float g = gameplay->Scale().x;
+    holder.SetScale(s * DISH_SCALE / g);
+    holder.SetPosition((pot.Position() - s * Vec2(0, POT_Y)) / g);
 }
 
 void CurryController::CaptureAtKitchenSize()
@@ -81,10 +101,12 @@ void CurryController::CaptureAtKitchenSize()
     FitTo(DISH_SCALE * Ui().NarrowFit());
     pot.SetScale(1);
     pot.SetPosition({0, POT_Y});
+    FollowPot();
     FinishMaskedDish(true);
     MultiScreen();
     pot.SetScale(scale);
     pot.SetPosition(position);
+    FollowPot();
 }
 
 void CurryController::ShowPot()

@@ -20,6 +20,7 @@ private:
 
     void ShowPot();
     void CaptureAtKitchenSize();
+    void FollowPot();
 
     Ref<SpriteRenderer> _topping;
 };

@@ -10,6 +10,7 @@
 #include "ui/flow/UIManager.h"
 #include "ui/guides/TapGuide.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -148,6 +149,18 @@ void SpicyNoodleController::MultiScreen()
 
     _table->GetNode().SetPosition({0, TABLE_Y * scale});
     _table->GetNode().SetScale(scale);
+    FitTableToScreen();
+}
+
+void SpicyNoodleController::FitTableToScreen()
+{
+    // Wider than 9:16 the table would end short of the screen's sides; it is drawn wider there, not taller.
+    const Asset<Sprite>& sprite = _table->GetSprite();
+    if (!sprite)
+        return;
+    Node& table = _table->GetNode();
+    const float width = sprite->Size().x / PIXELS_PER_UNIT;
+    table.SetScale({std::max(table.Scale().y, _screenSizeX / width), table.Scale().y});
 }
 
 void SpicyNoodleController::Prepare()
@@ -189,6 +202,7 @@ void SpicyNoodleController::SetUpPack()
     _knob->SetNodeActive(true);
     _wallBg->SetSprite(Content::Load<Sprite>("Background/Wall/1"));
     _table->SetSprite(Content::Load<Sprite>("Background/Table/1"));
+    FitTableToScreen();
     _kitchen->SetPosition(Vec2(0));
     _wall->SetPosition({_screenSizeX, 0});
     PlayAnims({StepData().anims.at(0)}, {this, &SpicyNoodleController::OfferPack});

@@ -31,6 +31,7 @@ public:
 
 private:
     void MultiScreen() override;
+    void FitTableToScreen();
     void Prepare() override;
     void BeginStep() override;
     void ShowPick(const BaseOptionFullData& pick) override;

@@ -15,6 +15,8 @@
 #include "ui/flow/UIManager.h"
 #include "ui/spawner/UISpawner.h"
 
+#include <algorithm>
+
 namespace GamePlay {
 
 namespace {
@@ -69,10 +71,25 @@ void MinimartMukbangGameplay::SetData(const std::vector<MinimartItemData>& items
         node.SetParent(&Ui().stage.table->GetNode(), Keep::Local);
     node.SetPosition(Vec2(0));
     node.SetScale(1);
+    KeepSnacksOnScreen();
     _movingFood->SetOrder(MOVING_FOOD_ORDER);
     node.SetActive(true);
 
     AfterFrameEnds(1, {this, [] { Ui().photos.CapturePlayerMukbang(Vec2(0)); }});
+}
+
+void MinimartMukbangGameplay::KeepSnacksOnScreen()
+{
+    // Wider than 9:16 the table is drawn larger and lower, which would push the front row off the bottom. The snacks
+    // and the piece in the hand keep their 9:16 size and place instead, as the streamer does.
+    const float fit = std::min(1.0f, Ui().ScaleUiValue());
+    const float tableY = GetNode().Parent()->Position().y;
+    for (Node* group : {_foods.front()->GetNode().Parent().Get(), _movingFood->GetNode().Parent().Get()}) {
+        if (group == &GetNode())
+            continue;
+        group->SetScale(fit);
+        group->SetPosition({0, tableY * fit * (fit - 1)});
+    }
 }
 
 void MinimartMukbangGameplay::OnClickFood(MinimartFood& food)

@@ -48,6 +48,7 @@ protected:
 
 private:
     float StreamerScale() const;
+    void KeepSnacksOnScreen();
     float DistanceToMouth() const;
     Vec2 GetMovingFoodPos(const Asset<Sprite>& sprite) const;
     void ShowMovingFood(const Asset<Sprite>& sprite);
