@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "sdk/clients/local/LocalConsent.h"
 #include "stream/eating/DinningFood.h"
 #include "stream/eating/EatingTest.h"
@@ -71,6 +72,16 @@ TEST_F(ExpensiveFoodTest, ItWaitsLockedUntilAnAdIsWatchedAndThenMustBeEaten)
     GoHome();
     EXPECT_EQ(Db().wallet.GetMoney(), money + 3 * MONEY_FOR_A_FOOD + MONEY_FOR_A_RESULT);
     EXPECT_FALSE(Eating().expensiveFood);
+}
+
+TEST_F(ExpensiveFoodTest, ItsOfferIsShownButKeptOutOfThePostPhoto)
+{
+    const DinningFood& dear = Dear();
+    const Ref<Node> offer = dear.GetNode().Find("btnClaim");
+    ASSERT_TRUE(offer);
+    EXPECT_TRUE(HasTarget("btnClaim"));
+    EXPECT_EQ(Ui().photos.screenShotCam->SeenLayers() & offer->Layer(), 0u) << "a button in the photo of the post";
+    EXPECT_NE(Ui().gameplayUICam->SeenLayers() & offer->Layer(), 0u);
 }
 
 TEST_F(ExpensiveFoodTest, AClaimAsTheStreamEndsPostponesItOnce)
