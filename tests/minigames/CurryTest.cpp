@@ -83,6 +83,24 @@ TEST_P(CurryPot, PulsesUntilTappedThenGrowsPastItsFittedSizeAndServes)
     EXPECT_EQ(Props().ShownSprite("curryBowlFront"), "Curry/Bowl/Front");
 }
 
+TEST_P(CurryPot, ItsToppingLiesOnTheSauceAsOnA916Screen)
+{
+    StartCooking({Dish::Curry, Dish::BobaTea});
+    Tap("curryPot");
+    Until([] { return Minigame().Step() == CurryController::Sauce; });
+    Choose(1);
+    Pick(1);
+    Until("confirmBtn");
+    const Node& topping = *Minigame().GetNode().Find("topping");
+    // On a 9:16 screen the pot stands at (0, 0.6) at its own size and the kitchen is drawn at 0.86.
+    const Vec2 onTheSauce = (topping.WorldPosition() - Pot().WorldPosition()) / Pot().WorldScale();
+    const Vec2 expected = 0.86f * topping.Position() - Vec2(0, 0.6f);
+    EXPECT_NEAR(onTheSauce.x, expected.x, 0.01f);
+    EXPECT_NEAR(onTheSauce.y, expected.y, 0.01f);
+    EXPECT_NEAR(topping.WorldScale().x / Pot().WorldScale().x, 0.86f, 0.001f) << "as large beside the sauce";
+    Confirm();
+}
+
 INSTANTIATE_TEST_SUITE_P(Curry, CurryPot,
                          testing::Values(std::pair(540, 960), std::pair(540, 1200), std::pair(720, 960)));
 

@@ -1,0 +1,89 @@
+#include "core/foundation/Config.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Box.h"
+#include "screens/dressup/DressupScreen.h"
+#include "screens/minimart/MinimartScreen.h"
+#include "screens/minimart/MinimartShelves.h"
+#include "stream/eating/MinimartFood.h"
+#include "stream/eating/MinimartMukbangGameplay.h"
+#include "support/GameTest.h"
+#include "ui/flow/UIManager.h"
+
+#include <fmt/format.h>
+
+using namespace CoreUI;
+
+namespace {
+
+// What must show whole on the tallest, the plainest and the widest screen the game takes.
+class ScreenShapesTest : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    ScreenShapesTest()
+    {
+        Prefs::SetInt(CONFIG::KEY_NUMBER_CURRENT_PLAY_MAIN_GAMEPLAY_TIMES, 3);
+        Prefs::SetInt(CONFIG::KEY_SHOW_TUT_DINING, 1);
+        Prefs::SetInt(CONFIG::KEY_SHOW_TUT_MINIMART, 1);
+        Prefs::SetInt(CONFIG::KEY_MONEY, 5000);
+        Restart({.width = GetParam().first, .height = GetParam().second});
+    }
+
+    // The world as every camera shows it: 19.2 high, centred on the origin.
+    static Rect Seen()
+    {
+        const Vec2 half{9.6f * Screen::Aspect(), 9.6f};
+        return {-half, half};
+    }
+
+    static Rect WorldRect(Node& node)
+    {
+        const Rect local = node.AsBox()->LocalRect();
+        return {node.ToWorld().Point(local.min), node.ToWorld().Point(local.max)};
+    }
+};
+
+TEST_P(ScreenShapesTest, TheClawMachineIsNeverWiderThanTheScreen)
+{
+    GoHome();
+    Tap("minimartBtn");
+    Until([] { return Ui().minimartScr && Ui().minimartScr->IsActive(); });
+    const MinimartShelves& claw = *Ui().minimartScr->Shelves().back();
+    ASSERT_TRUE(claw.HasClaw());
+    const float width = WorldRect(*claw.GetNode().Find("bg")).Size().x;
+    EXPECT_LT(width, Seen().Size().x * 0.95f) << "with a margin on each side";
+}
+
+TEST_P(ScreenShapesTest, EverySnackOnTheCounterIsWhollyOnScreen)
+{
+    PlayUntil(PlayMode::Minimart, "MinimartMukbangGameplay");
+    int shown = 0;
+    for (const Ref<MinimartFood>& food : Ui().minimartMukbang->Foods()) {
+        if (!food->IsNodeActive())
+            continue;
+        ++shown;
+        const Rect bounds = food->Picture().WorldBounds();
+        EXPECT_GE(bounds.min.y, Seen().min.y) << food->myData.name;
+        EXPECT_GE(bounds.min.x, Seen().min.x) << food->myData.name;
+        EXPECT_LE(bounds.max.x, Seen().max.x) << food->myData.name;
+    }
+    EXPECT_EQ(shown, 5);
+}
+
+TEST_P(ScreenShapesTest, TheTreatOnTheRaisedTableShowsAboveTheDressUpPanel)
+{
+    GoHome();
+    Tap("btnDressUp");
+    Until("btnBuy");
+    StepSeconds(1);
+    const float panelTop = WorldRect(*Ui().dressupScr->GetNode().Find("dressShopRect")).max.y;
+    // The plate's soft shadow, at the bottom of its picture, may tuck under the panel's edge.
+    constexpr float SHADOW = 0.35f;
+    EXPECT_GE(Ui().stage.foodOnTable->WorldBounds().min.y, panelTop - SHADOW);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,
+                         testing::Values(std::pair(540, 960), std::pair(540, 1200), std::pair(720, 960)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
+
+} // namespace
