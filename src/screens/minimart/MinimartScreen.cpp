@@ -19,6 +19,7 @@
 #include "ui/widgets/MoneyUIController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/core.h>
 
 namespace CoreUI {
@@ -132,6 +133,10 @@ void MinimartScreen::MultiScreen()
     _rDoor->SetSize({DOOR_WIDTH, Ui().UI_Height});
     _lDoor->SetAnchoredPosition({-Ui().UI_Width / 2, 0});
     _rDoor->SetAnchoredPosition({Ui().UI_Width / 2, 0});
+    // A door's glass is half a 9:16 screen wide; on wider screens it is drawn wider, so that the two still meet.
+    const float wider = std::max(1.0f, Ui().UI_Width / UIManager::true_wid);
+    for (const Ref<Box>& door : {_lDoor, _rDoor})
+        door->SetScale({std::copysign(wider, door->Scale().x), door->Scale().y});
     _lDoor->SetActive(true);
     _rDoor->SetActive(true);
     _tapOpenBtn->GetNode().Get<Image>()->SetColor(Color::White());
