@@ -2,6 +2,7 @@
 #include "support/GameTest.h"
 #include "support/RunShell.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <climits>
@@ -81,22 +82,30 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedDataTest,
                                          // Not even the superuser may write there.
                                          Damage{"UnwritableFolder",
                                                 [](const std::string&) { return std::string("/proc"); },
-                                                "Progress will not be saved"}),
+                                                "Progress will not be saved: the folder /proc cannot be used "
+                                                "(/proc/lock cannot be opened: No such file or directory)"}),
                          [](const auto& each) { return each.param.name; });
 
 // Stored values that no play could have made still read as a game that goes on.
 class AbsurdDataTest : public GameTest {};
 
-TEST_F(AbsurdDataTest, ExtremeNumbersLeaveAPlayableGame)
+TEST_F(AbsurdDataTest, ExtremeNumbersLeaveAPlayableGameAndAWarningForEach)
 {
-    for (const char* key : {CONFIG::KEY_MONEY, CONFIG::KEY_NUMBER_CURRENT_PLAY_MAIN_GAMEPLAY_TIMES,
-                            CONFIG::KEY_NUMBER_PLAY_TIMES_COMPLETED_IN_DAY, CONFIG::KEY_NUMBER_VIEWERS,
-                            CONFIG::KEY_ID_CLOTHES, CONFIG::KEY_ITEMS_FURNITURE_ROOM})
+    const std::vector<const char*> lowKeys{CONFIG::KEY_MONEY, CONFIG::KEY_NUMBER_CURRENT_PLAY_MAIN_GAMEPLAY_TIMES,
+                                           CONFIG::KEY_NUMBER_PLAY_TIMES_COMPLETED_IN_DAY, CONFIG::KEY_NUMBER_VIEWERS,
+                                           CONFIG::KEY_ID_CLOTHES};
+    const std::vector<const char*> highKeys{CONFIG::KEY_DAY_OF_PLAYER, CONFIG::KEY_NUMBER_POSTS};
+    for (const char* key : lowKeys)
         Prefs::SetInt(key, INT_MIN);
-    Prefs::SetInt(CONFIG::KEY_DAY_OF_PLAYER, INT_MAX);
-    Prefs::SetInt(CONFIG::KEY_NUMBER_POSTS, INT_MAX);
+    // Read only in the room, which a main play does not visit.
+    Prefs::SetInt(CONFIG::KEY_ITEMS_FURNITURE_ROOM, INT_MIN);
+    for (const char* key : highKeys)
+        Prefs::SetInt(key, INT_MAX);
     Play(PlayMode::Main);
     EXPECT_GE(Db().wallet.GetMoney(), 0);
+    for (const auto& [keys, stored] : {std::pair{lowKeys, INT_MIN}, std::pair{highKeys, INT_MAX}})
+        for (const char* key : keys)
+            EXPECT_THAT(Warnings(), Contains(HasSubstr(fmt::format("The saved {} is {}, which", key, stored))));
 }
 
 // Killed at any moment, by then mid-play or mid-photo, the game opens its progress whole each time.

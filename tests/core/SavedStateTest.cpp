@@ -1,8 +1,10 @@
 #include "engine/base/Time.h"
 #include "engine/content/Fields.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/Sprite.h"
 #include "support/CoreTest.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -54,6 +56,57 @@ TEST_F(SavedStateTest, AbsurdStoredValuesReadAsValidOnes)
         EXPECT_GE(Db().channel.NumberViewers(), 1100);
         EXPECT_EQ(Db().wardrobe.PlayerName(), "Dokk Dokk Dokk Marel");
         EXPECT_THAT(Db().room.GetAmountItemsFurnitureRoom(), testing::AnyOf(0, 12));
+    }
+}
+
+struct StoredValue {
+    const char* key;
+    Prefs::Value stored;
+    int (*read)();
+    int reading;
+    // As the warning words it; empty where the value is sound and there is no warning.
+    const char* warning;
+};
+
+TEST_F(SavedStateTest, AnAbsurdValueReadsAsASoundOneAndIsReportedOnce)
+{
+    const StoredValue values[] = {
+        {CONFIG::KEY_MONEY, -5, [] { return Db().wallet.GetMoney(); }, 0,
+         "is -5, which no play can give (it runs from 0 to 2147483647): it reads as 0."},
+        {CONFIG::KEY_NUMBER_POSTS, "many", [] { return Db().channel.NumberPosts.Get(); }, 0,
+         "is \"many\", which no play can give (it runs from 0 to 999999): it reads as 0."},
+        {CONFIG::KEY_DAY_OF_PLAYER, INT_MAX, [] { return Db().progress.DayOfPlayer.Get(); }, 999'999,
+         "is 2147483647, which no play can give (it runs from 1 to 999999): it reads as 999999."},
+        {CONFIG::KEY_NUMBER_CURRENT_PLAY_MAIN_GAMEPLAY_TIMES, 0,
+         [] { return Db().progress.CurrentPlayMainGpTimes.Get(); }, 1,
+         "is 0, which no play can give (it runs from 1 to 999999): it reads as 1."},
+        {CONFIG::KEY_NUMBER_VIEWERS, -3, [] { return Db().channel.NumberViewers() / 1000; }, 1,
+         "is -3, which no play can give (it runs from 0 to 999999999): it reads as not yet set."},
+        {CONFIG::KEY_ITEMS_FURNITURE_ROOM, 40, [] { return Db().room.GetAmountItemsFurnitureRoom(); }, 12,
+         "is 40, which no play can give (it runs from 0 to 12): it reads as 12."},
+        {"CHOOSED_FURNITURE_ITEM_IDFEASTO2_3", 9, [] { return Db().room.GetChoosedFurnitureItemId(3); }, 3,
+         "is 9, which no play can give (it runs from 0 to 3): it reads as 3."},
+        {CONFIG::KEY_SOUND, 7, [] { return Db().settings.GetSoundStatus(); }, 1,
+         "is 7, which no play can give (it runs from 0 to 1): it reads as 1."},
+        {CONFIG::KEY_ID_CLOTHES, 99, [] { return Db().wardrobe.CurrentClothesId(); }, 1,
+         "is 99, which is not in the catalogue of Clothes: it reads as 1."},
+        {CONFIG::KEY_ID_WALLPAPER, "blue", [] { return Db().wardrobe.CurrentWallpaperId(); }, 1,
+         "is \"blue\", which is not in the catalogue of Wallpaper: it reads as 1."},
+        {CONFIG::KEY_ID_TABLE, 2, [] { return Db().wardrobe.CurrentTableId(); }, 2, ""},
+        {CONFIG::KEY_DONATED_MONEY, 950, [] { return Db().requests.DonatedMoney.Get(); }, 950, ""},
+    };
+    for (const StoredValue& value : values) {
+        SCOPED_TRACE(value.key);
+        if (const int* number = std::get_if<int>(&value.stored))
+            Prefs::SetInt(value.key, *number);
+        else
+            Prefs::SetText(value.key, std::get<std::string>(value.stored));
+        EXPECT_EQ(value.read(), value.reading);
+        EXPECT_EQ(value.read(), value.reading);
+        if (*value.warning) {
+            EXPECT_EQ(log.TakeWarnings(fmt::format("The saved {} {}", value.key, value.warning)), 1);
+        }
+        EXPECT_EQ(log.TakeWarnings(""), 0);
     }
 }
 

@@ -1,21 +1,26 @@
 #pragma once
 
+#include "core/data/StoredInt.h"
 #include "core/foundation/Config.h"
-#include "engine/platform/Prefs.h"
 
 namespace DataCore {
 
 // The three switches of the settings popup: 1 is on, 0 is off.
 class Settings {
 public:
-    int GetSoundStatus() const { return Prefs::GetInt(CONFIG::KEY_SOUND, 1); }
-    void SetSoundStatus(int status) { Prefs::SetInt(CONFIG::KEY_SOUND, status); }
+    int GetSoundStatus() const { return _sound.Get(); }
+    void SetSoundStatus(int status) { _sound.Set(status); }
 
-    int GetMusicStatus() const { return Prefs::GetInt(CONFIG::KEY_MUSIC, 1); }
-    void SetMusicStatus(int status) { Prefs::SetInt(CONFIG::KEY_MUSIC, status); }
+    int GetMusicStatus() const { return _music.Get(); }
+    void SetMusicStatus(int status) { _music.Set(status); }
 
-    int GetVibrateStatus() const { return Prefs::GetInt(CONFIG::KEY_VIBRATE, 1); }
-    void SetVibrateStatus(int status) { Prefs::SetInt(CONFIG::KEY_VIBRATE, status); }
+    int GetVibrateStatus() const { return _vibrate.Get(); }
+    void SetVibrateStatus(int status) { _vibrate.Set(status); }
+
+private:
+    StoredInt _sound{CONFIG::KEY_SOUND, 1, 0, 1};
+    StoredInt _music{CONFIG::KEY_MUSIC, 1, 0, 1};
+    StoredInt _vibrate{CONFIG::KEY_VIBRATE, 1, 0, 1};
 };
 
 } // namespace DataCore

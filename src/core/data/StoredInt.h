@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace DataCore {
 
 // A whole number in the stored preferences that stays within its range, whatever the file holds.
-// A stored value below the range reads as the fallback and one above it as the maximum; writing saturates.
+// A stored value below the range reads as the fallback and one above it as the maximum, with a warning; writing
+// saturates.
 class StoredInt {
 public:
     // Far more than anyone plays, and small enough for sums and screens to cope with.
@@ -25,5 +27,8 @@ private:
     int _min;
     int _max;
 };
+
+// Warns, once a run for each key, that its stored value cannot stand: `why` says why, `used` what is read instead.
+void WarnOfStoredValue(const std::string& key, std::string_view why, std::string_view used);
 
 } // namespace DataCore

@@ -1,5 +1,6 @@
 #include "core/data/Wardrobe.h"
 
+#include "core/data/StoredInt.h"
 #include "core/foundation/Config.h"
 #include "engine/base/Names.h"
 #include "engine/platform/Prefs.h"
@@ -34,8 +35,16 @@ std::string OwnedKey(TypeDressUp kind)
 
 int Wardrobe::CurrentId(TypeDressUp typeDressUp) const
 {
-    const int id = Prefs::GetInt(ChoiceKey(typeDressUp), FIRST_ITEM);
-    return dressUpData->Find(typeDressUp, id) ? id : FIRST_ITEM;
+    const char* key = ChoiceKey(typeDressUp);
+    // No catalogue has it, so a text in its place reads as unknown too.
+    constexpr int UNKNOWN = 0;
+    const int id = Prefs::GetInt(key, UNKNOWN);
+    if (dressUpData->Find(typeDressUp, id))
+        return id;
+    if (Prefs::Has(key))
+        WarnOfStoredValue(key, fmt::format("is not in the catalogue of {}", EnumName(typeDressUp)),
+                          std::to_string(FIRST_ITEM));
+    return FIRST_ITEM;
 }
 
 void Wardrobe::SetCurrentId(TypeDressUp typeDressUp, int id)

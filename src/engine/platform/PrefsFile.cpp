@@ -1,6 +1,10 @@
 #include "engine/platform/PrefsFile.h"
 
+#include "engine/base/Log.h"
+
 #include <sqlite3.h>
+
+#include <cstring>
 
 #include <utility>
 
@@ -11,8 +15,12 @@ constexpr int OPEN_PATIENCE_MS = 500;
 PrefsFile::Failure FailureOf(sqlite3* database)
 {
     const int code = sqlite3_errcode(database);
-    return {sqlite3_errmsg(database),
-            code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_CANTOPEN};
+    const bool damaged =
+        code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_CANTOPEN;
+    // The library's own text does not say why the system refused, as in "unable to open database file".
+    if (const int systemError = sqlite3_system_errno(database))
+        return {fmt::format("{}: {}", sqlite3_errmsg(database), std::strerror(systemError)), damaged};
+    return {sqlite3_errmsg(database), damaged};
 }
 
 // One prepared SQL statement.
@@ -42,6 +50,15 @@ public:
     }
 
     int Type(int column) const { return sqlite3_column_type(_statement, column); }
+    // For a warning, whatever its type.
+    std::string Describe(int column) const
+    {
+        switch (Type(column)) {
+            case SQLITE_NULL: return "no value";
+            case SQLITE_BLOB: return "binary data";
+            default: return Text(column);
+        }
+    }
     sqlite3_int64 Integer(int column) const { return sqlite3_column_int64(_statement, column); }
     std::string Text(int column) const
     {
@@ -76,6 +93,9 @@ Prefs::Values ReadAll(sqlite3* database)
             values[rows.Text(0)] = rows.Text(1);
         else if (rows.Type(1) == SQLITE_INTEGER && std::in_range<int>(rows.Integer(1)))
             values[rows.Text(0)] = static_cast<int>(rows.Integer(1));
+        else
+            Log::Warning("The saved {} holds {}, which the game cannot have written: it reads as missing.",
+                         rows.Text(0), rows.Describe(1));
     }
     return values;
 }

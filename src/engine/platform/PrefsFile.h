@@ -13,7 +13,7 @@ struct sqlite3;
 class PrefsFile {
 public:
     struct Failure : std::runtime_error {
-        Failure(const char* reason, bool isDamaged) : std::runtime_error(reason), damaged(isDamaged) {}
+        Failure(const std::string& reason, bool isDamaged) : std::runtime_error(reason), damaged(isDamaged) {}
 
         // The file itself is at fault, as opposed to a full disk or a lock that will pass.
         bool damaged;

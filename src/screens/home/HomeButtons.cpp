@@ -1,5 +1,6 @@
 #include "core/data/DataBaseManager.h"
 #include "core/sound/SoundManager.h"
+#include "engine/platform/Prefs.h"
 #include "engine/widgets/Button.h"
 #include "screens/home/HomeScreen.h"
 #include "stream/overlay/StreamScreen.h"

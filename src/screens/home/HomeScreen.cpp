@@ -2,6 +2,7 @@
 
 #include "core/data/DataBaseManager.h"
 #include "engine/content/Fields.h"
+#include "engine/platform/Prefs.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"

@@ -5,6 +5,7 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "support/EngineTest.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -80,6 +81,9 @@ TEST_F(PrefsTest, ValuesOfTheWrongTypeReadAsTheFallback)
     for (const char* key : {"text", "real", "blob", "null", "huge"})
         EXPECT_EQ(Prefs::GetInt(key, 7), 7) << key;
     EXPECT_EQ(Prefs::GetText("int", "none"), "none");
+    for (const char* line :
+         {"real holds 1.5,", "blob holds binary data,", "null holds no value,", "huge holds 5000000000,"})
+        EXPECT_EQ(log.TakeWarnings(line), 1) << line;
 }
 
 TEST_F(PrefsTest, AKilledGameLeavesItsLastCommittedFrameWhole)
@@ -164,7 +168,7 @@ TEST_F(PrefsTest, AnUnusableFolderLeavesAGameInMemory)
     Prefs::SetInt("money", 10);
     Prefs::Commit();
     EXPECT_EQ(Prefs::GetInt("money"), 10);
-    EXPECT_EQ(log.TakeWarnings(""), 1);
+    EXPECT_EQ(log.TakeWarnings(fmt::format("cannot create directories: Not a directory [{}]", folder)), 1);
 }
 
 using PrefsInAGameTest = EngineTest;
