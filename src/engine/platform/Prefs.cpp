@@ -32,9 +32,10 @@ struct Store {
 FolderLock LockFolder(const fs::path& folder)
 {
     fs::create_directories(folder);
-    FolderLock lock(std::fopen((folder / "lock").c_str(), "ae"));
+    const fs::path lockFile = folder / "lock";
+    FolderLock lock(std::fopen(lockFile.c_str(), "ae"));
     if (!lock)
-        throw std::system_error(errno, std::generic_category());
+        throw std::system_error(errno, std::generic_category(), fmt::format("{} cannot be opened", lockFile.string()));
     if (flock(fileno(lock.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         return nullptr;
     return lock;
@@ -58,7 +59,7 @@ void OpenFile(Store& store, const std::string& fileName)
         store.file.emplace(fileName, store.values);
     } catch (const PrefsFile::Failure& failure) {
         if (!failure.damaged || !fs::exists(fileName))
-            throw;
+            throw std::runtime_error(fmt::format("{}: {}", fileName, failure.what()));
         const std::string keptAs = SetAside(fileName);
         Log::Warning("The saved progress cannot be read ({}). It is kept as {}, and the game starts afresh.",
                      failure.what(), keptAs);
