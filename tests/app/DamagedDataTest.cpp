@@ -1,4 +1,5 @@
 #include "core/data/DataBaseManager.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "support/GameTest.h"
 #include "support/RunShell.h"
 
@@ -108,22 +109,39 @@ TEST_F(AbsurdDataTest, ExtremeNumbersLeaveAPlayableGameAndAWarningForEach)
             EXPECT_THAT(Warnings(), Contains(HasSubstr(fmt::format("The saved {} is {}, which", key, stored))));
 }
 
-// Killed at any moment, by then mid-play or mid-photo, the game opens its progress whole each time.
+// Killed in the middle of its writes, the game opens its progress whole each time. The system call tracer stops it
+// at the given call: the first and later pages of a commit, and just before a photo takes its real name.
 TEST(KilledGame, StartsAgainFromWhatItHadSaved)
 {
-    const ShellResult result = RunShell("echo 'set KEPT 7' | feasto-pilot --data-dir data >/dev/null;"
-                                        "for moment in 0.5 0.9 1.3 1.7 3.5; do"
-                                        "  yes 'monkey 1' | feasto-pilot --data-dir data >/dev/null &"
-                                        "  sleep $moment; kill -KILL $!; wait;"
-                                        "done;"
-                                        "echo 'state' | feasto-pilot --data-dir data");
+    const TemporaryFolder data;
+    const ShellResult result = RunShell(
+        fmt::format("echo 'set KEPT 7' | feasto-pilot --data-dir '{0}' >/dev/null;"
+                    "for moment in pwrite64:1 pwrite64:6 rename:1 pwrite64:40 rename:4 pwrite64:75; do"
+                    "  call=${{moment%:*}};"
+                    "  printf 'play main\\n%.0s' 1 2 3 |"
+                    "    strace -qq -o /dev/null -e trace=$call -e inject=$call:signal=KILL:when=${{moment#*:}}"
+                    "    feasto-pilot --data-dir '{0}' >/dev/null;"
+                    "  echo $?;"
+                    "done;"
+                    "echo 'state' | feasto-pilot --data-dir '{0}'",
+                    data.Path()));
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_THAT(result.err, Not(Contains(HasSubstr("cannot be read"))));
-    ASSERT_EQ(result.out.size(), 1u);
-    const nlohmann::json state = nlohmann::json::parse(result.out[0]);
+    ASSERT_EQ(result.out.size(), 7u);
+    for (int run = 0; run < 6; ++run)
+        EXPECT_EQ(result.out[run], "137") << "the game was killed mid-play in run " << run + 1;
+
+    const nlohmann::json state = nlohmann::json::parse(result.out.back());
     EXPECT_EQ(state["ok"], true);
-    EXPECT_GE(state["prefs"].value(CONFIG::KEY_MONEY, 0), 0);
     EXPECT_EQ(state["prefs"]["KEPT"], 7);
+    EXPECT_GE(state["prefs"].value(CONFIG::KEY_MONEY, 0), 0);
+    // Each post that counts has both of its pictures.
+    const int posts = state["prefs"].value(CONFIG::KEY_NUMBER_POSTS, 0);
+    EXPECT_GE(posts, 1);
+    for (int post = 1; post <= posts; ++post)
+        for (const std::string& file : {fmt::format("{}/Screenshots/ss_{}.jpg", data.Path(), post),
+                                        fmt::format("{}/Thumbnails/screenshot_{}.jpg", data.Path(), post)})
+            EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0) << file;
 }
 
 } // namespace
