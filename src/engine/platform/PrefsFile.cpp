@@ -17,8 +17,11 @@ PrefsFile::Failure FailureOf(sqlite3* database)
     const int code = sqlite3_errcode(database);
     const bool damaged =
         code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_CANTOPEN;
-    // The library's own text does not say why the system refused, as in "unable to open database file".
-    if (const int systemError = sqlite3_system_errno(database))
+    // The library's own text does not say why the system refused, as in "unable to open database file". Its
+    // record of that is kept from call to call, so it is only read where the system had the last word.
+    const int systemError = sqlite3_system_errno(database);
+    const int kind = code & 0xff;
+    if (systemError && (kind == SQLITE_CANTOPEN || kind == SQLITE_IOERR || kind == SQLITE_FULL || kind == SQLITE_PERM))
         return {fmt::format("{}: {}", sqlite3_errmsg(database), std::strerror(systemError)), damaged};
     return {sqlite3_errmsg(database), damaged};
 }
