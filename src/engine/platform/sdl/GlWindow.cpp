@@ -11,6 +11,15 @@ extern "C" int dlclose(void*)
 {
     return 0;
 }
+
+// The driver's libraries are loaded at run time, so their thread-local blocks are allocated as they are first used.
+// This address sanitizer finds their bounds by a rule for an older C library, which now and then takes a block that
+// starts 16 bytes into a page for one with a header in front of it, and hands the leak checker a range that crashes
+// it at exit. Without that rule the leak checker still counts every block the dynamic linker allocated as reachable.
+extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier)
+{
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace {
