@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -55,20 +57,25 @@ bool IsCutOffJpeg(std::string_view bytes)
     return bytes.starts_with("\xFF\xD8") && bytes.rfind("\xFF\xD9") == std::string_view::npos;
 }
 
-bool WriteWhole(const std::string& file, std::string_view bytes)
+// Nothing when the whole file is written, and otherwise what the system said.
+std::string WriteWhole(const std::string& file, std::string_view bytes)
 {
     const std::string temporary = file + ".part";
     std::ofstream stream(temporary, std::ios::binary);
     stream << bytes;
     stream.close();
 
+    // A stream keeps no reason of its own, but the call that failed left one in errno.
+    std::string failure = stream ? "" : std::strerror(errno);
     std::error_code error;
-    if (stream)
+    if (failure.empty()) {
         std::filesystem::rename(temporary, file, error);
-    if (stream && !error)
-        return true;
+        if (!error)
+            return {};
+        failure = error.message();
+    }
     std::filesystem::remove(temporary, error);
-    return false;
+    return failure;
 }
 
 // Encodes in memory first, because the encoders do not report a failed write.
@@ -78,11 +85,12 @@ bool Save(const Picture& picture, const std::string& file, Encode encode)
     StartCodecs();
     std::string bytes(ENCODED_BYTES_PER_PIXEL * picture.Width() * picture.Height() + ENCODED_HEADER_BYTES, '\0');
     const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    const bool saved = !picture.IsEmpty() && encode(ViewOf(picture).get(), stream.get()) == 0 &&
-                       WriteWhole(file, std::string_view(bytes).substr(0, SDL_RWtell(stream.get())));
-    if (!saved)
-        Log::Warning("Could not write the picture {}", file);
-    return saved;
+    const std::string failure = picture.IsEmpty() || encode(ViewOf(picture).get(), stream.get()) != 0
+                                    ? "it cannot be encoded"
+                                    : WriteWhole(file, std::string_view(bytes).substr(0, SDL_RWtell(stream.get())));
+    if (!failure.empty())
+        Log::Warning("Could not write the picture {}: {}", file, failure);
+    return failure.empty();
 }
 
 } // namespace

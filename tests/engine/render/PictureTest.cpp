@@ -55,7 +55,7 @@ TEST_F(PictureTest, DamagedFilesAndFailedWritesAreReported)
     }
 
     EXPECT_FALSE(HalfRed(8).SaveJpeg(folder + "/no/such/folder.jpg"));
-    EXPECT_EQ(log.TakeWarnings("folder.jpg"), 1);
+    EXPECT_EQ(log.TakeWarnings("folder.jpg: No such file or directory"), 1);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -46,8 +48,10 @@ void EventFile::Append(std::string_view service, const std::string& name, const 
     const std::string path = Device::Current().DataFolder() + "/events.jsonl";
     const std::string line = LineOf(service, name, params);
     const bool failed = !MakeRoom(path, line.size()) || !(std::ofstream(path, std::ios::app) << line << std::flush);
+    // The failed call left its reason here.
+    const int reason = errno;
     if (!std::exchange(PerRun<WriteState>().isFailing, failed) && failed)
-        Log::Warning("Events cannot be written to {}", path);
+        Log::Warning("Events cannot be written to {} ({})", path, std::strerror(reason));
 }
 
 } // namespace KestovaSDK
