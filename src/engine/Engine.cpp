@@ -13,6 +13,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Pointer.h"
 #include "engine/widgets/layout/Layout.h"
@@ -77,6 +78,7 @@ void Engine::RunFrame(float realDelta, const std::function<void()>& draw)
 
     Routine::ResumeAtFrameEnd();
     Scene::FreeDestroyed();
+    Texture::EndFrame();
     Prefs::Commit();
 }
 

@@ -6,8 +6,14 @@
 
 namespace {
 
-// Every texture takes back what it added, so nothing carries over from one run to the next.
+// Every texture takes back what it added and takes itself off the list, so nothing carries over from one run to the
+// next.
 std::size_t totalBytes = 0;
+std::vector<const Texture*> textures;
+Texture::Uploads uploaded;
+int frame = 0;
+
+constexpr int FRAMES_KEPT_UNDRAWN = 600;
 
 // Of premultiplied pixels. The software driver takes many times as long over the same.
 Picture Halved(const Picture& picture)
@@ -32,15 +38,19 @@ Picture Halved(const Picture& picture)
 Texture::Texture(Picture picture) : _picture(std::move(picture)), _width(_picture.Width()), _height(_picture.Height())
 {
     totalBytes += Bytes();
+    textures.push_back(this);
 }
 
-Texture::Texture(std::string file, int width, int height) : _file(std::move(file)), _width(width), _height(height) {}
+Texture::Texture(std::string file, int width, int height) : _file(std::move(file)), _width(width), _height(height)
+{
+    textures.push_back(this);
+}
 
 Texture::~Texture()
 {
+    LeaveCard();
     totalBytes -= Bytes();
-    if (_handle)
-        glDeleteTextures(1, &_handle);
+    std::erase(textures, this);
 }
 
 Picture& Texture::Edit()
@@ -52,6 +62,32 @@ Picture& Texture::Edit()
 std::size_t Texture::TotalBytes()
 {
     return totalBytes;
+}
+
+Texture::Uploads Texture::Uploaded()
+{
+    return uploaded;
+}
+
+void Texture::EndFrame(std::size_t budgetBytes)
+{
+    ++frame;
+    std::size_t onCard = 0;
+    std::vector<const Texture*> idle;
+    for (const Texture* texture : textures) {
+        if (!texture->_handle)
+            continue;
+        onCard += texture->CardBytes();
+        if (frame - texture->_drawnInFrame > FRAMES_KEPT_UNDRAWN)
+            idle.push_back(texture);
+    }
+    std::ranges::sort(idle, {}, &Texture::_drawnInFrame);
+    for (const Texture* texture : idle) {
+        if (onCard <= budgetBytes)
+            break;
+        onCard -= texture->CardBytes();
+        texture->LeaveCard();
+    }
 }
 
 int Texture::LastLevel() const
@@ -94,10 +130,15 @@ void Texture::Upload(const std::vector<Picture>& levels) const
         glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                         picture.Pixels());
     _stale = false;
+    _drawnInFrame = frame;
+    uploaded.count += 1;
+    for (const Picture& picture : levels)
+        uploaded.bytes += sizeof(Pixel) * picture.Width() * picture.Height();
 }
 
 void Texture::Bind(int level, bool filtered) const
 {
+    _drawnInFrame = frame;
     glBindTexture(GL_TEXTURE_2D, _handle);
     const bool every = level == EVERY_LEVEL;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, every ? 0 : level);
@@ -109,6 +150,21 @@ void Texture::Bind(int level, bool filtered) const
 
 std::size_t Texture::Bytes() const
 {
-    const std::size_t whole = sizeof(Pixel) * _width * _height;
-    return (_picture.IsEmpty() ? 0 : whole) + (_handle ? whole * 4 / 3 : 0);
+    return (_picture.IsEmpty() ? 0 : sizeof(Pixel) * _width * _height) + CardBytes();
+}
+
+std::size_t Texture::CardBytes() const
+{
+    return _handle ? sizeof(Pixel) * _width * _height * 4 / 3 : 0;
+}
+
+void Texture::LeaveCard() const
+{
+    if (!_handle)
+        return;
+    totalBytes -= Bytes();
+    glDeleteTextures(1, &_handle);
+    _handle = 0;
+    _stale = true;
+    totalBytes += Bytes();
 }

@@ -24,6 +24,17 @@ public:
 
     // What all textures that have pixels, here or on the card, take together.
     static std::size_t TotalBytes();
+    // For measuring: how many textures have reached the card so far, and the bytes of their levels.
+    struct Uploads {
+        int count = 0;
+        std::size_t bytes = 0;
+    };
+    static Uploads Uploaded();
+
+    // Once a frame. While the card holds more than the budget, what has not been drawn for ten seconds leaves it,
+    // the least lately drawn first; it is read again when it is next drawn.
+    static constexpr std::size_t CARD_BUDGET_BYTES = 112 << 20;
+    static void EndFrame(std::size_t budgetBytes = CARD_BUDGET_BYTES);
 
     // For the renderer. Level 0 is the picture, and each further level half the size of the one before.
     // `Prepare` may run on any thread; where the file is damaged it says so and gives clear levels.
@@ -38,6 +49,8 @@ public:
 
 private:
     std::size_t Bytes() const;
+    std::size_t CardBytes() const;
+    void LeaveCard() const;
 
     std::string _file;
     Picture _picture;
@@ -45,4 +58,5 @@ private:
     int _height;
     mutable unsigned _handle = 0;
     mutable bool _stale = true;
+    mutable int _drawnInFrame = 0;
 };

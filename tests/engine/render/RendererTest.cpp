@@ -316,6 +316,31 @@ TEST_F(RenderTest, PagesLoadWhenDrawnAndGoWithTheirLastSprite)
     EXPECT_EQ(log.TakeErrors("page.png"), 1);
 }
 
+TEST_F(RenderTest, APageLongUndrawnLeavesTheCardOverBudgetAndReturnsWhenDrawn)
+{
+    const std::size_t before = Texture::TotalBytes();
+    const Ref<Node> node = Show(Content::Load<Sprite>("Disc"));
+    Draw();
+    const std::size_t drawn = Texture::TotalBytes();
+    const int uploads = Texture::Uploaded().count;
+    ASSERT_GT(drawn, before);
+
+    // Held but hidden: within the budget it stays; over it, it goes only once it has been undrawn for a while.
+    node->SetActive(false);
+    Texture::EndFrame(0);
+    EXPECT_EQ(Texture::TotalBytes(), drawn);
+    StepSeconds(20);
+    EXPECT_EQ(Texture::TotalBytes(), drawn);
+    Texture::EndFrame(0);
+    EXPECT_EQ(Texture::TotalBytes(), before);
+
+    node->SetActive(true);
+    Draw();
+    EXPECT_EQ(Texture::TotalBytes(), drawn);
+    EXPECT_TRUE(Alike(At({0, 0}), WHITE));
+    EXPECT_EQ(Texture::Uploaded().count, uploads + 1);
+}
+
 TEST_F(RenderTest, ParticlesPlayTheirDurationAndLiveOn)
 {
     const Ref<Particles> particles = Make(R"(
