@@ -84,6 +84,8 @@ void RunBenchmark(Options options, Clock::time_point started)
         FrameStats stats = pilot.TakeStats();
         drawn.frameMs.insert(drawn.frameMs.end(), stats.frameMs.begin(), stats.frameMs.end());
         drawn.drawCallsMax = std::max(drawn.drawCallsMax, stats.drawCallsMax);
+        for (FrameStats::SlowFrame& frame : stats.slowest)
+            drawn.Note(std::move(frame));
         textureBytes = std::max(textureBytes, Texture::TotalBytes());
         floors.push_back(FloorMs());
     }
@@ -127,4 +129,10 @@ void RunBenchmark(Options options, Clock::time_point started)
     for (const Row& row : rows)
         fmt::print("| {:<28} | {:>10.3f} | {:<7} | {:>7g} | {:<4} |\n", row.figure, row.measured, row.unit, row.target,
                    row.met ? "yes" : "NO");
+
+    fmt::print("\nthe slowest drawn frames:\n");
+    for (const FrameStats::SlowFrame& frame : drawn.slowest)
+        fmt::print("  frame {:>6}: {:7.2f} ms ({:.2f} of logic) on {}, {} textures uploaded ({:.1f} MB)\n", frame.frame,
+                   frame.ms, frame.logicMs, frame.screen.empty() ? "no screen" : frame.screen, frame.uploads,
+                   frame.uploadedMegabytes);
 }

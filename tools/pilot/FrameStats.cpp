@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 double Percentile(std::vector<double> samples, double share)
 {
@@ -11,4 +12,13 @@ double Percentile(std::vector<double> samples, double share)
     const auto sample = samples.begin() + std::max<std::ptrdiff_t>(rank - 1, 0);
     std::nth_element(samples.begin(), sample, samples.end());
     return *sample;
+}
+
+void FrameStats::Note(SlowFrame frame)
+{
+    if (slowest.size() == SLOWEST_KEPT && frame.ms <= slowest.back().ms)
+        return;
+    slowest.insert(std::ranges::upper_bound(slowest, frame.ms, std::greater{}, &SlowFrame::ms), std::move(frame));
+    if (slowest.size() > SLOWEST_KEPT)
+        slowest.pop_back();
 }

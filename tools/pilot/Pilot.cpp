@@ -4,8 +4,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "pilot/VisibleTexts.h"
+#include "ui/spawner/UISpawner.h"
 
 #include <algorithm>
 #include <chrono>
@@ -97,9 +99,17 @@ void Pilot::RunFrame()
         drawMs = MillisecondsOf([&] { _game->Draw(); });
         _stats.drawCallsMax = std::max(_stats.drawCallsMax, Renderer::DrawCalls());
     };
+    const Texture::Uploads before = Texture::Uploaded();
     const double frameMs = MillisecondsOf([&] { _game->RunFrame(1.0f / FRAMES_PER_SECOND, draw); });
     _stats.frameMs.push_back(frameMs);
     _stats.logicMs.push_back(frameMs - drawMs);
+    if (_drawing) {
+        const Texture::Uploads after = Texture::Uploaded();
+        const Ref<CoreUI::UISpawner> spawner = CoreUI::UISpawner::Instance();
+        const Ref<Node> screen = spawner ? spawner->CurrentScreen() : Ref<Node>();
+        _stats.Note({Time::Frame(), frameMs, frameMs - drawMs, screen ? screen->Name() : "", after.count - before.count,
+                     static_cast<double>(after.bytes - before.bytes) / (1 << 20)});
+    }
 }
 
 void Pilot::Step(int frames)
