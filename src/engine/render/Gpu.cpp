@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <map>
 
@@ -14,6 +15,7 @@ namespace {
 using Mode = Batcher::State::Mode;
 
 constexpr int STENCIL_VALUES = 255;
+constexpr std::chrono::milliseconds WAIT_STEP(1);
 
 void SetAttribute(GLuint location, GLint size, GLenum type, std::size_t offset)
 {
@@ -46,10 +48,20 @@ void UploadNewTextures(std::span<const Batcher::Call> calls)
         start(call.state.mask ? call.state.mask->sampling.texture : nullptr);
     }
 
-    for (auto& [texture, job] : jobs) {
+    // Each goes to the card as soon as it is ready, while the others are still being decoded.
+    while (!jobs.empty()) {
+        auto ready = std::ranges::find_if(jobs, [](const auto& entry) {
+            return entry.second.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        if (ready == jobs.end()) {
+            jobs.begin()->second.levels.wait_for(WAIT_STEP);
+            continue;
+        }
+        auto& [texture, job] = *ready;
         texture->Upload(job.levels.get());
         if (!job.failure.empty())
             Log::Error("{}", job.failure);
+        jobs.erase(ready);
     }
 }
 
