@@ -2,6 +2,7 @@
 
 #include "app/Installation.h"
 #include "app/Url.h"
+#include "engine/platform/sdl/Desktop.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -132,6 +133,7 @@ int RunProgram(Program program, int argc, const char* const* argv, const std::fu
 
     try {
         app.parse(argc, argv);
+        Desktop::ReturnLargeBlocks();
         run(options);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& answered) {

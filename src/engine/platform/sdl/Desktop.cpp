@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -83,4 +84,12 @@ void Desktop::HushSoundDriver()
     using SetHandler = int (*)(decltype(&IgnoreAlsaError));
     if (const auto setHandler = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
         setHandler(IgnoreAlsaError);
+}
+
+void Desktop::ReturnLargeBlocks()
+{
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+#endif
 }

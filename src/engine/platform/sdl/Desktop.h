@@ -15,4 +15,8 @@ bool OpenNetworkSettings();
 // Without a sound card ALSA prints a page of complaints, where the game is simply silent.
 void HushSoundDriver();
 
+// Atlas pages are decoded on threads of their own and freed once the card has them. Left to itself the C library keeps
+// blocks that large after the first is freed, and the process grows by every page it has ever read.
+void ReturnLargeBlocks();
+
 } // namespace Desktop
