@@ -14,6 +14,7 @@
 #include "screens/unlock/UnlockedItem.h"
 #include "ui/effects/MoveEffects.h"
 #include "ui/flow/UIManager.h"
+#include "ui/spawner/UISpawner.h"
 
 #include <fmt/format.h>
 #include <glm/common.hpp>
@@ -182,7 +183,7 @@ void UnlockScreen::OnClickBtnContinue()
         return;
     _screenCg->SetInteractable(false);
     if (!BringsDishes()) {
-        FadeTo(0).OnComplete(this, [this] { SetNodeActive(false); });
+        FadeTo(0).OnComplete(this, [this] { Spawner().Release(GetNode()); });
         return;
     }
     _itemsParentCg->SetIgnoresParents(true);
@@ -215,7 +216,8 @@ Box& UnlockScreen::MakeFlightTarget(std::string name, const Image& food) const
 
 void UnlockScreen::ReturnToHome()
 {
-    SetNodeActive(false);
+    // Shown once a day, it need not hold its pictures until the next change of screen.
+    Spawner().Release(GetNode());
     HomeScreen* home = Ui().homeScr.Get();
     if (!home)
         return;

@@ -40,6 +40,8 @@ void ScreenChanges::SpawnHomeScreenWithTransition(bool, const Action& actionOnSt
     };
     const auto onComplete = [actionOnComplete] {
         Spawner().ReleaseAllScreen();
+        // The dish's table holds its pictures, which home does not show.
+        Ui().gameplayData = nullptr;
         actionOnComplete();
     };
     const auto onReady = [=, this] {
