@@ -69,25 +69,12 @@ Texture::Uploads Texture::Uploaded()
     return uploaded;
 }
 
-void Texture::EndFrame(std::size_t budgetBytes)
+void Texture::EndFrame()
 {
     ++frame;
-    std::size_t onCard = 0;
-    std::vector<const Texture*> idle;
-    for (const Texture* texture : textures) {
-        if (!texture->_handle)
-            continue;
-        onCard += texture->CardBytes();
+    for (const Texture* texture : textures)
         if (frame - texture->_drawnInFrame > FRAMES_KEPT_UNDRAWN)
-            idle.push_back(texture);
-    }
-    std::ranges::sort(idle, {}, &Texture::_drawnInFrame);
-    for (const Texture* texture : idle) {
-        if (onCard <= budgetBytes)
-            break;
-        onCard -= texture->CardBytes();
-        texture->LeaveCard();
-    }
+            texture->LeaveCard();
 }
 
 int Texture::LastLevel() const

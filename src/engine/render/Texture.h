@@ -31,10 +31,8 @@ public:
     };
     static Uploads Uploaded();
 
-    // Once a frame. While the card holds more than the budget, what has not been drawn for ten seconds leaves it,
-    // the least lately drawn first; it is read again when it is next drawn.
-    static constexpr std::size_t CARD_BUDGET_BYTES = 112 << 20;
-    static void EndFrame(std::size_t budgetBytes = CARD_BUDGET_BYTES);
+    // Once a frame. What has not been drawn for ten seconds leaves the card, and is read again when next drawn.
+    static void EndFrame();
 
     // For the renderer. Level 0 is the picture, and each further level half the size of the one before.
     // `Prepare` may run on any thread; where the file is damaged it says so and gives clear levels.

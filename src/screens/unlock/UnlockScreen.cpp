@@ -14,7 +14,6 @@
 #include "screens/unlock/UnlockedItem.h"
 #include "ui/effects/MoveEffects.h"
 #include "ui/flow/UIManager.h"
-#include "ui/spawner/UISpawner.h"
 
 #include <fmt/format.h>
 #include <glm/common.hpp>
@@ -183,7 +182,7 @@ void UnlockScreen::OnClickBtnContinue()
         return;
     _screenCg->SetInteractable(false);
     if (!BringsDishes()) {
-        FadeTo(0).OnComplete(this, [this] { Spawner().Release(GetNode()); });
+        FadeTo(0).OnComplete(this, [this] { SetNodeActive(false); });
         return;
     }
     _itemsParentCg->SetIgnoresParents(true);
@@ -216,8 +215,7 @@ Box& UnlockScreen::MakeFlightTarget(std::string name, const Image& food) const
 
 void UnlockScreen::ReturnToHome()
 {
-    // Shown once a day, it need not hold its pictures until the next change of screen.
-    Spawner().Release(GetNode());
+    SetNodeActive(false);
     HomeScreen* home = Ui().homeScr.Get();
     if (!home)
         return;

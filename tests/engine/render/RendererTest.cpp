@@ -316,7 +316,7 @@ TEST_F(RenderTest, PagesLoadWhenDrawnAndGoWithTheirLastSprite)
     EXPECT_EQ(log.TakeErrors("page.png"), 1);
 }
 
-TEST_F(RenderTest, APageLongUndrawnLeavesTheCardOverBudgetAndReturnsWhenDrawn)
+TEST_F(RenderTest, APageLongUndrawnLeavesTheCardAndReturnsWhenDrawn)
 {
     const std::size_t before = Texture::TotalBytes();
     const Ref<Node> node = Show(Content::Load<Sprite>("Disc"));
@@ -325,13 +325,11 @@ TEST_F(RenderTest, APageLongUndrawnLeavesTheCardOverBudgetAndReturnsWhenDrawn)
     const int uploads = Texture::Uploaded().count;
     ASSERT_GT(drawn, before);
 
-    // Held but hidden: within the budget it stays; over it, it goes only once it has been undrawn for a while.
+    // Held but hidden, it stays a while, then goes.
     node->SetActive(false);
-    Texture::EndFrame(0);
+    StepSeconds(9);
     EXPECT_EQ(Texture::TotalBytes(), drawn);
-    StepSeconds(20);
-    EXPECT_EQ(Texture::TotalBytes(), drawn);
-    Texture::EndFrame(0);
+    StepSeconds(2);
     EXPECT_EQ(Texture::TotalBytes(), before);
 
     node->SetActive(true);
