@@ -19,6 +19,8 @@ struct DeviceEvent {
 // Where the screen's picture goes in OpenGL's default framebuffer, in real pixels from its bottom left.
 struct Viewport {
     int x = 0, y = 0, width = 0, height = 0;
+    // Whether the window shows bars around it.
+    bool barred = false;
 
     bool operator==(const Viewport&) const = default;
 };

@@ -3,6 +3,7 @@
 #include "engine/base/Backwards.h"
 #include "engine/render/Rects.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -104,6 +105,9 @@ bool DrawAlike(const Quad& a, const Quad& b)
 void Batcher::Build(const DrawList& list)
 {
     CutIntoPieces(list.Quads());
+    // Where covers meet, the one in front is drawn; so one that holds the whole target leaves no pixel unpainted.
+    _coversTarget =
+        std::ranges::any_of(_covers, [&](const Rect& cover) { return Rects::Covers(cover, list.Target()); });
 
     _groups.clear();
     for (int index = static_cast<int>(_pieces.size()) - 1; index >= 0; --index)

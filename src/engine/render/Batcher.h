@@ -44,6 +44,8 @@ public:
 
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const Call> Calls() const { return _calls; }
+    // Whether opaque pieces are drawn over every pixel of the target, so that what was there before does not show.
+    bool CoversTarget() const { return _coversTarget; }
 
 private:
     static constexpr int NONE = -1;
@@ -78,4 +80,5 @@ private:
     std::vector<Call> _calls;
     int _markedStencil = Quad::NO_STENCIL;
     int _stencilValue = 0;
+    bool _coversTarget = false;
 };

@@ -33,6 +33,7 @@ public:
     static constexpr int NO_SHAPE = -1;
     void SetClipShape(int shape) { _clipShape = shape; }
 
+    const Rect& Target() const { return _target; }
     std::span<const Quad> Quads() const { return _quads; }
     // A stencil is the union of some shapes.
     std::span<const int> ShapesOf(int stencil) const;

@@ -149,8 +149,11 @@ void Gpu::Draw(const Batcher& batches, const Viewport& viewport, Color backgroun
 
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(background.r, background.g, background.b, background.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // What is drawn over everywhere needs no clearing first; that is most screens, whose backdrop is opaque.
+    if (!batches.CoversTarget() || viewport.barred) {
+        glClearColor(background.r, background.g, background.b, background.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     _stencilRound = -1;
 
     for (const auto& [state, firstVertex, vertexCount, level] : batches.Calls()) {

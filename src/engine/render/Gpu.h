@@ -13,7 +13,7 @@ public:
     Gpu& operator=(const Gpu&) = delete;
     ~Gpu();
 
-    // Clears the whole window to black, and draws within the viewport.
+    // Clears the window to black where the batches do not paint it all, and draws within the viewport.
     void DrawToWindow(const Batcher& batches, const Viewport& viewport);
     Picture DrawToPicture(const Batcher& batches, int width, int height, Color background);
     void Finish() const;

@@ -2,6 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/Rects.h"
+
+#include <glm/common.hpp>
+
 #include <algorithm>
 
 namespace {
@@ -33,6 +37,16 @@ Picture Halved(const Picture& picture)
     return half;
 }
 
+Picture Cropped(const Picture& picture, const Rect& area)
+{
+    const glm::ivec2 min = area.min;
+    const glm::ivec2 size = area.Size();
+    Picture part(size.x, size.y);
+    for (int y = 0; y < size.y; ++y)
+        std::copy_n(&picture.At(min.x, min.y + y), size.x, &part.At(0, y));
+    return part;
+}
+
 } // namespace
 
 Texture::Texture(Picture picture) : _picture(std::move(picture)), _width(_picture.Width()), _height(_picture.Height())
@@ -55,7 +69,13 @@ Texture::~Texture()
 
 Picture& Texture::Edit()
 {
+    return Edit({Vec2(0), Size()});
+}
+
+Picture& Texture::Edit(const Rect& area)
+{
     _stale = true;
+    _changed = Rects::Around(_changed, Rects::Common(area, {Vec2(0), Size()}));
     return _picture;
 }
 
@@ -87,12 +107,18 @@ int Texture::LastLevel() const
 
 std::vector<Picture> Texture::Prepare(std::string& failure) const
 {
-    std::optional<Picture> picture = _file.empty() ? _picture : Picture::Load(_file, failure);
-    if (picture && picture->Size() != Size()) {
+    const Rect sent = SentArea();
+    std::optional<Picture> picture;
+    if (!_file.empty())
+        picture = Picture::Load(_file, failure);
+    else
+        picture = sent.Size() == Size() ? _picture : Cropped(_picture, sent);
+    if (picture && picture->Size() != sent.Size()) {
         failure = "The picture " + _file + " is not of the size that its sprites expect";
         picture.reset();
     }
 
+    // A part that starts on a pixel of the last level halves into the same pixels as the whole does there.
     std::vector<Picture> levels;
     levels.push_back(picture ? std::move(*picture) : Picture(_width, _height));
     levels.back().Premultiply();
@@ -103,6 +129,7 @@ std::vector<Picture> Texture::Prepare(std::string& failure) const
 
 void Texture::Upload(const std::vector<Picture>& levels) const
 {
+    const glm::ivec2 corner = SentArea().min;
     if (!_handle) {
         totalBytes -= Bytes();
         glGenTextures(1, &_handle);
@@ -113,14 +140,17 @@ void Texture::Upload(const std::vector<Picture>& levels) const
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     glBindTexture(GL_TEXTURE_2D, _handle);
-    for (int level = 0; const Picture& picture : levels)
-        glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        picture.Pixels());
+    for (int level = 0; const Picture& picture : levels) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, picture.Width(), picture.Height(),
+                        GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels());
+        ++level;
+    }
     _stale = false;
     _drawnInFrame = frame;
     uploaded.count += 1;
     for (const Picture& picture : levels)
         uploaded.bytes += sizeof(Pixel) * picture.Width() * picture.Height();
+    _changed = Rect();
 }
 
 void Texture::Bind(int level, bool filtered) const
@@ -133,6 +163,15 @@ void Texture::Bind(int level, bool filtered) const
     const GLint across = filtered ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, every ? across : within);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
+}
+
+Rect Texture::SentArea() const
+{
+    const Rect whole{Vec2(0), Size()};
+    if (!_handle || !_file.empty() || Rects::IsEmpty(_changed))
+        return whole;
+    const float step = static_cast<float>(1 << LastLevel());
+    return Rects::Common({glm::floor(_changed.min / step) * step, glm::ceil(_changed.max / step) * step}, whole);
 }
 
 std::size_t Texture::Bytes() const

@@ -21,6 +21,8 @@ public:
     // Empty for an atlas page. What is changed through `Edit` shows at the next draw; the size must stay.
     const Picture& GetPicture() const { return _picture; }
     Picture& Edit();
+    // Where only `area` changes, only it is sent to the card again.
+    Picture& Edit(const Rect& area);
 
     // What all textures that have pixels, here or on the card, take together.
     static std::size_t TotalBytes();
@@ -49,6 +51,8 @@ private:
     std::size_t Bytes() const;
     std::size_t CardBytes() const;
     void LeaveCard() const;
+    // What the next upload sends: all of it, or the changed area grown to whole pixels of the last level.
+    Rect SentArea() const;
 
     std::string _file;
     Picture _picture;
@@ -57,4 +61,5 @@ private:
     mutable unsigned _handle = 0;
     mutable bool _stale = true;
     mutable int _drawnInFrame = 0;
+    mutable Rect _changed;
 };

@@ -6,6 +6,8 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include <GLES3/gl3.h>
+
 #include <fstream>
 
 namespace {
@@ -278,6 +280,29 @@ TEST_F(RenderTest, CoversHideOnlyWhatIsBehindThemAndWholly)
         EXPECT_TRUE(Alike(At({0, 0}), shown)) << coverOrder << " " << coverAlpha;
         EXPECT_TRUE(Alike(At({5, 5}), Pixel::From({coverAlpha, coverAlpha, coverAlpha, 1})));
         EXPECT_EQ(Renderer::DrawCalls(), calls) << coverOrder << " " << coverAlpha;
+    }
+}
+
+// The window keeps its last frame; only where an opaque picture covers all of it can the clear be left out.
+TEST_F(RenderTest, TheWindowIsClearedUnlessAnOpaquePictureCoversItAll)
+{
+    const Ref<Node> node = Make("{ scale: 100, SpriteRenderer: { sprite: Square, color: '#FF0000' } }");
+    const auto corner = [] {
+        Pixel pixel;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(1, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel;
+    };
+    struct Case {
+        float scale, alpha;
+        Pixel shown;
+    };
+    for (const auto& [scale, alpha, shown] :
+         {Case{100, 1, RED}, Case{100, 0.5f, {128, 0, 0, 255}}, Case{100, 1, RED}, Case{1, 1, BLACK}}) {
+        node->SetScale(scale);
+        node->Get<SpriteRenderer>()->SetColor({1, 0, 0, alpha});
+        Renderer::DrawToWindow();
+        EXPECT_TRUE(Alike(corner(), shown)) << scale << " " << alpha;
     }
 }
 

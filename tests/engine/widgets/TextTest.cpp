@@ -98,3 +98,19 @@ TEST_F(TextTest, OutlineSurroundsTheLettersAndCoversNone)
         covered += picture.Pixels()[i].g != before.Pixels()[i].g;
     EXPECT_EQ(covered, 0);
 }
+
+// Each size is a letter of its own, made after the page has reached the card, and sent on its own.
+TEST_F(TextTest, LettersMadeLaterShowAndLeaveThoseBeforeAsTheyWere)
+{
+    const Ref<Text> text = Add("{ size: 0, Text: { text: H, fontSize: 100 } }")->Get<Text>();
+    const Rect first = Ink();
+    const Picture before = picture;
+
+    for (const float size : {200.f, 37.f, 150.f}) {
+        text->SetFontSize(size);
+        EXPECT_TRUE(Near(Ink().Size(), first.Size() * size / 100.f, 6)) << size;
+    }
+    text->SetFontSize(100);
+    Shoot();
+    EXPECT_TRUE(std::equal(picture.Pixels(), picture.Pixels() + picture.Width() * picture.Height(), before.Pixels()));
+}

@@ -79,7 +79,9 @@ Viewport WindowDevice::ScreenViewport()
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(_window.Handle(), &width, &height);
     const Rect area = Letterbox(_screenSize, Vec2(width, height));
-    return {Round(area.min.x), Round(area.min.y), Round(area.Size().x), Round(area.Size().y)};
+    const Viewport viewport{Round(area.min.x), Round(area.min.y), Round(area.Size().x), Round(area.Size().y)};
+    return {viewport.x, viewport.y, viewport.width, viewport.height,
+            viewport.x > 0 || viewport.y > 0 || viewport.width < width || viewport.height < height};
 }
 
 void WindowDevice::Present()

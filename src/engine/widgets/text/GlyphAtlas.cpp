@@ -12,7 +12,7 @@
 namespace {
 
 // A page holds the letters of many screens, so that a line of text seldom changes page and so ends a draw call.
-// It is no bigger because a new letter sends its whole page to the graphics card again.
+// A new letter sends only its own area of the page to the graphics card again.
 constexpr int PAGE_SIZE = 1024;
 constexpr int GAP = 3;
 
@@ -49,7 +49,7 @@ GlyphAtlas::Glyph GlyphAtlas::Make(const GlyphShape& shape, float pixelSize, flo
     const glm::ivec2 size = glm::min(glm::ivec2(max - min), PAGE_SIZE - 2 * GAP);
     const glm::ivec2 corner = Reserve(size);
 
-    Picture& page = _pages.back()->Edit();
+    Picture& page = _pages.back()->Edit({corner, corner + size});
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             const Vec2 point = (Vec2(min.x, max.y) + Vec2(x + 0.5f, -y - 0.5f)) / pixelSize;
