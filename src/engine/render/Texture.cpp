@@ -1,9 +1,8 @@
 #include "engine/render/Texture.h"
 
-#include <GLES3/gl3.h>
-
 #include "engine/render/Rects.h"
 
+#include <GLES3/gl3.h>
 #include <glm/common.hpp>
 
 #include <algorithm>
