@@ -1,14 +1,12 @@
 #include "engine/render/Gpu.h"
 
-#include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <chrono>
-#include <future>
-#include <map>
+#include <thread>
 
 namespace {
 
@@ -32,15 +30,11 @@ void Switch(GLenum feature, bool on)
 // A new screen brings several atlas pages at once, so they are decoded side by side.
 void UploadNewTextures(std::span<const Batcher::Call> calls)
 {
-    struct Job {
-        std::string failure;
-        std::future<std::vector<Picture>> levels;
-    };
-    std::map<const Texture*, Job> jobs;
+    std::vector<const Texture*> waiting;
     const auto start = [&](const Texture* texture) {
-        if (texture && texture->NeedsUpload() && !jobs.contains(texture)) {
-            Job& job = jobs[texture];
-            job.levels = std::async(std::launch::async, &Texture::Prepare, texture, std::ref(job.failure));
+        if (texture && texture->NeedsUpload() && std::ranges::find(waiting, texture) == waiting.end()) {
+            texture->StartDecoding();
+            waiting.push_back(texture);
         }
     };
     for (const Batcher::Call& call : calls) {
@@ -49,19 +43,14 @@ void UploadNewTextures(std::span<const Batcher::Call> calls)
     }
 
     // Each goes to the card as soon as it is ready, while the others are still being decoded.
-    while (!jobs.empty()) {
-        auto ready = std::ranges::find_if(jobs, [](const auto& entry) {
-            return entry.second.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        if (ready == jobs.end()) {
-            jobs.begin()->second.levels.wait_for(WAIT_STEP);
+    while (!waiting.empty()) {
+        auto ready = std::ranges::find_if(waiting, &Texture::IsDecoded);
+        if (ready == waiting.end()) {
+            std::this_thread::sleep_for(WAIT_STEP);
             continue;
         }
-        auto& [texture, job] = *ready;
-        texture->Upload(job.levels.get());
-        if (!job.failure.empty())
-            Log::Error("{}", job.failure);
-        jobs.erase(ready);
+        (*ready)->UploadDecoded();
+        waiting.erase(ready);
     }
 }
 

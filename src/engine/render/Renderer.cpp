@@ -31,7 +31,19 @@ struct Pipeline {
             walk.Paint(*camera, camera->View(), list);
         batcher.Build(list);
         frameDrawCalls = static_cast<int>(batcher.Calls().size());
+        ExpectCovered();
         return batcher;
+    }
+
+    // What lies under the flash of a change of screen or under a minigame is about to show.
+    void ExpectCovered() const
+    {
+        const Texture* last = nullptr;
+        for (const Quad& quad : list.Quads())
+            if (const Texture* texture = quad.sampling.texture; texture && texture != last) {
+                texture->Expect();
+                last = texture;
+            }
     }
 
     const Batcher& BuildCapture(const Camera& camera, const Rect& view, int width, int height)
@@ -86,19 +98,26 @@ void Renderer::DrawToWindow()
     Gpu& gpu = UseGpu();
     const Viewport viewport = Device::Current().ScreenViewport();
     gpu.DrawToWindow(PerRun<Pipeline>().BuildScreen(viewport.width, viewport.height), viewport);
+    Texture::UploadOneExpected();
 }
 
 Picture Renderer::DrawToPicture()
 {
     const int width = Screen::Width();
     const int height = Screen::Height();
-    return UseGpu().DrawToPicture(PerRun<Pipeline>().BuildScreen(width, height), width, height, Color::Black());
+    Gpu& gpu = UseGpu();
+    Picture picture = gpu.DrawToPicture(PerRun<Pipeline>().BuildScreen(width, height), width, height, Color::Black());
+    Texture::UploadOneExpected();
+    return picture;
 }
 
 Picture Renderer::Capture(const Camera& camera, const Rect& view, int width, int height)
 {
     const Batcher& batches = PerRun<Pipeline>().BuildCapture(camera, view, width, height);
-    return UseGpu().DrawToPicture(batches, width, height, Color::Black(0));
+    Texture::SetDrawingPhoto(true);
+    Picture picture = UseGpu().DrawToPicture(batches, width, height, Color::Black(0));
+    Texture::SetDrawingPhoto(false);
+    return picture;
 }
 
 void Renderer::DrawFloor()

@@ -1,11 +1,13 @@
 #include "engine/render/Texture.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/Rects.h"
 
 #include <GLES3/gl3.h>
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -15,8 +17,10 @@ std::size_t totalBytes = 0;
 std::vector<const Texture*> textures;
 Texture::Uploads uploaded;
 int frame = 0;
+bool drawingPhoto = false;
 
 constexpr int FRAMES_KEPT_UNDRAWN = 600;
+constexpr int NEVER = -1'000'000'000;
 
 // Of premultiplied pixels. The software driver takes many times as long over the same.
 Picture Halved(const Picture& picture)
@@ -48,19 +52,23 @@ Picture Cropped(const Picture& picture, const Rect& area)
 
 } // namespace
 
-Texture::Texture(Picture picture) : _picture(std::move(picture)), _width(_picture.Width()), _height(_picture.Height())
+Texture::Texture(Picture picture)
+    : _picture(std::move(picture)), _width(_picture.Width()), _height(_picture.Height()), _shownInFrame(NEVER)
 {
     totalBytes += Bytes();
     textures.push_back(this);
 }
 
-Texture::Texture(std::string file, int width, int height) : _file(std::move(file)), _width(width), _height(height)
+Texture::Texture(std::string file, int width, int height)
+    : _file(std::move(file)), _width(width), _height(height), _shownInFrame(NEVER)
 {
     textures.push_back(this);
 }
 
 Texture::~Texture()
 {
+    // Its decoding reads this texture, so it ends first.
+    _decoding.reset();
     LeaveCard();
     totalBytes -= Bytes();
     std::erase(textures, this);
@@ -73,6 +81,7 @@ Picture& Texture::Edit()
 
 Picture& Texture::Edit(const Rect& area)
 {
+    _decoding.reset();
     _stale = true;
     _changed = Rects::Around(_changed, Rects::Common(area, {Vec2(0), Size()}));
     return _picture;
@@ -92,8 +101,13 @@ void Texture::EndFrame()
 {
     ++frame;
     for (const Texture* texture : textures)
-        if (frame - texture->_drawnInFrame > FRAMES_KEPT_UNDRAWN)
+        if (frame - texture->_shownInFrame > FRAMES_KEPT_UNDRAWN)
             texture->LeaveCard();
+}
+
+void Texture::SetDrawingPhoto(bool photo)
+{
+    drawingPhoto = photo;
 }
 
 int Texture::LastLevel() const
@@ -145,16 +159,55 @@ void Texture::Upload(const std::vector<Picture>& levels) const
         ++level;
     }
     _stale = false;
-    _drawnInFrame = frame;
     uploaded.count += 1;
     for (const Picture& picture : levels)
         uploaded.bytes += sizeof(Pixel) * picture.Width() * picture.Height();
     _changed = Rect();
 }
 
+void Texture::StartDecoding() const
+{
+    if (!_stale || _decoding)
+        return;
+    _decoding = std::make_unique<Decoding>();
+    _decoding->levels = std::async(std::launch::async, &Texture::Prepare, this, std::ref(_decoding->failure));
+}
+
+bool Texture::IsDecoded() const
+{
+    return _decoding && _decoding->levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture::UploadDecoded() const
+{
+    StartDecoding();
+    if (!_decoding)
+        return;
+    const std::unique_ptr<Decoding> decoding = std::move(_decoding);
+    Upload(decoding->levels.get());
+    if (!decoding->failure.empty())
+        Log::Error("{}", decoding->failure);
+}
+
+void Texture::Expect() const
+{
+    _shownInFrame = frame;
+    // A picture of its own may be edited before the next frame, so only pages are read ahead.
+    if (!_file.empty())
+        StartDecoding();
+}
+
+void Texture::UploadOneExpected()
+{
+    const auto decoded = std::ranges::find_if(textures, [](const Texture* texture) { return texture->IsDecoded(); });
+    if (decoded != textures.end())
+        (*decoded)->UploadDecoded();
+}
+
 void Texture::Bind(int level, bool filtered) const
 {
-    _drawnInFrame = frame;
+    if (!drawingPhoto)
+        _shownInFrame = frame;
     glBindTexture(GL_TEXTURE_2D, _handle);
     const bool every = level == EVERY_LEVEL;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, every ? 0 : level);

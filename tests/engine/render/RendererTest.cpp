@@ -364,6 +364,62 @@ TEST_F(RenderTest, APageLongUndrawnLeavesTheCardAndReturnsWhenDrawn)
     EXPECT_EQ(Texture::Uploaded().count, uploads + 1);
 }
 
+TEST_F(RenderTest, ACoveredPageStaysOnTheCardAndShowsWholeWhenUncovered)
+{
+    Picture black(8, 8);
+    for (int y = 0; y < black.Height(); ++y)
+        for (int x = 0; x < black.Width(); ++x)
+            black.At(x, y) = BLACK;
+    const Ref<Node> cover = Show(Sprite::FromPicture(std::move(black)), Vec2(0), 40);
+    cover->Get<SpriteRenderer>()->SetOrder(1);
+    const Ref<Node> disc = Show(Content::Load<Sprite>("Disc"));
+
+    // Never yet drawn, it may be read behind the cover, but shows only whole.
+    Draw();
+    cover->SetActive(false);
+    Draw();
+    EXPECT_TRUE(Alike(At({0, 0}), WHITE));
+
+    // Covered for longer than a page is kept undrawn, it is still on the card.
+    cover->SetActive(true);
+    const int uploads = Texture::Uploaded().count;
+    for (int twice = 0; twice < 2; ++twice) {
+        Draw();
+        StepSeconds(6);
+    }
+    EXPECT_TRUE(Alike(At({0, 0}), BLACK));
+    cover->SetActive(false);
+    Draw();
+    EXPECT_TRUE(Alike(At({0, 0}), WHITE));
+    EXPECT_EQ(Texture::Uploaded().count, uploads);
+}
+
+TEST_F(RenderTest, APageOnlyAPhotoDrewLeavesTheCardAtTheEndOfTheFrame)
+{
+    const std::size_t before = Texture::TotalBytes();
+    const Ref<Node> scene = Make(R"(
+layer: Result
+children:
+  - { name: camera, active: false, Camera: { layers: [Result], capture: true } }
+  - { SpriteRenderer: { sprite: Disc } }
+)");
+    const Asset<Texture> photo = scene->Find("camera")->Get<Camera>()->Capture(64, 64);
+    EXPECT_TRUE(Alike(photo->GetPicture().At(32, 32), WHITE));
+    const std::size_t photoBytes = sizeof(Pixel) * photo->Width() * photo->Height();
+    EXPECT_GT(Texture::TotalBytes(), before + photoBytes);
+    Step();
+    EXPECT_EQ(Texture::TotalBytes(), before + photoBytes);
+
+    // Once the screen shows it, it stays.
+    scene->SetLayer("Default");
+    scene->Child(1).SetLayer("Default");
+    Draw();
+    const std::size_t shown = Texture::TotalBytes();
+    scene->Find("camera")->Get<Camera>()->Capture(64, 64);
+    Step();
+    EXPECT_EQ(Texture::TotalBytes(), shown);
+}
+
 TEST_F(RenderTest, ParticlesPlayTheirDurationAndLiveOn)
 {
     const Ref<Particles> particles = Make(R"(
