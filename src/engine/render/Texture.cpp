@@ -220,7 +220,9 @@ void Texture::Bind(int level, bool filtered) const
 Rect Texture::SentArea() const
 {
     const Rect whole{Vec2(0), Size()};
-    if (!_handle || !_file.empty() || Rects::IsEmpty(_changed))
+    // A page read from its file is always sent whole; testing that first keeps a decoding thread from reading the
+    // handle, which the main thread may change.
+    if (!_file.empty() || !_handle || Rects::IsEmpty(_changed))
         return whole;
     const float step = static_cast<float>(1 << LastLevel());
     return Rects::Common({glm::floor(_changed.min / step) * step, glm::ceil(_changed.max / step) * step}, whole);
