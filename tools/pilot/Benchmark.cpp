@@ -90,6 +90,9 @@ void RunBenchmark(Options options, Clock::time_point started)
         floors.push_back(FloorMs());
     }
     const double floorMs = Percentile(floors, 0.5);
+    // The game is always drawn; the plays below only time the logic. With no frame to keep them on the card, each of
+    // their photos reads every page it shows, so they are left out of the process's peak and given beside it.
+    const double processMegabytes = PeakProcessMegabytes();
 
     pilot.SetDrawing(false);
     std::vector<double> logicMs;
@@ -108,7 +111,6 @@ void RunBenchmark(Options options, Clock::time_point started)
     const double worst = Percentile(drawn.frameMs, 1);
     const double logic = Percentile(logicMs, 0.5);
     const double textureMegabytes = static_cast<double>(textureBytes) / MEGABYTE;
-    const double processMegabytes = PeakProcessMegabytes();
     const Row rows[] = {
         {"median frame", median / floorMs, "x floor", 3, median <= 3 * floorMs},
         {"99th percentile frame", p99, "ms", 16.7, p99 < 16.7},
@@ -130,6 +132,7 @@ void RunBenchmark(Options options, Clock::time_point started)
         fmt::print("| {:<28} | {:>10.3f} | {:<7} | {:>7g} | {:<4} |\n", row.figure, row.measured, row.unit, row.target,
                    row.met ? "yes" : "NO");
 
+    fmt::print("\nprocess, peak with the plays without drawing as well: {:.3f} MB\n", PeakProcessMegabytes());
     fmt::print("\nthe slowest drawn frames:\n");
     for (const FrameStats::SlowFrame& frame : drawn.slowest)
         fmt::print("  frame {:>6}: {:7.2f} ms ({:.2f} of logic) on {}, {} textures uploaded ({:.1f} MB)\n", frame.frame,

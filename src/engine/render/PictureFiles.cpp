@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cerrno>
 #include <cstring>
@@ -16,6 +17,8 @@ constexpr std::uintmax_t MAX_FILE_BYTES = 64 << 20;
 // Room for headers, and for a picture of noise that grows when it is encoded.
 constexpr std::size_t ENCODED_BYTES_PER_PIXEL = 5;
 constexpr std::size_t ENCODED_HEADER_BYTES = 1 << 16;
+// A damaged header may claim any size; nothing the game reads or writes comes near this.
+constexpr png_uint_32 MAX_SIDE = 8192;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
@@ -93,6 +96,26 @@ bool Save(const Picture& picture, const std::string& file, Encode encode)
     return failure.empty();
 }
 
+// Straight into the picture's own pixels: a decoder's picture beside it would double what a page costs while it loads.
+std::optional<Picture> DecodePng(std::string_view bytes)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return std::nullopt;
+    if (image.width > MAX_SIDE || image.height > MAX_SIDE) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Picture picture(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, picture.Pixels(), 0, nullptr)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return picture;
+}
+
 } // namespace
 
 std::optional<Picture> Picture::Load(const std::string& file)
@@ -117,11 +140,15 @@ std::optional<Picture> Picture::Load(const std::string& file, std::string& failu
     if (IsCutOffJpeg(bytes))
         return fail("it is cut short");
 
+    if (bytes.starts_with("\x89PNG")) {
+        std::optional<Picture> picture = DecodePng(bytes);
+        return picture ? picture : fail("it is damaged");
+    }
+
     StartCodecs();
     thread_local const ErrorTextOwner errorText;
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    const auto decode = IMG_isPNG(stream.get()) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
-    const Surface decoded(decode(stream.get()), SDL_FreeSurface);
+    const Surface decoded(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
     if (!decoded)
         return fail("it is damaged");
 

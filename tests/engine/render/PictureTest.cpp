@@ -16,6 +16,26 @@ Picture HalfRed(int side)
     return picture;
 }
 
+// The start of a PNG whose header is whole and claims `side` by `side` pixels.
+std::string PngClaiming(std::uint32_t side)
+{
+    const auto crc = [](std::string_view bytes) {
+        std::uint32_t value = 0xFFFFFFFF;
+        for (const char byte : bytes) {
+            value ^= static_cast<std::uint8_t>(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                value = (value >> 1) ^ (0xEDB88320 & (0 - (value & 1)));
+        }
+        return ~value;
+    };
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const std::string header = "IHDR" + bigEndian(side) + bigEndian(side) + std::string("\x08\x06\0\0\0", 5);
+    return std::string("\x89PNG\r\n\x1A\n", 8) + bigEndian(13) + header + bigEndian(crc(header));
+}
+
 TEST_F(PictureTest, ResizingWeighsByAlpha)
 {
     const Picture small = HalfRed(64).Resized(21, 21);
@@ -48,8 +68,10 @@ TEST_F(PictureTest, DamagedFilesAndFailedWritesAreReported)
         std::filesystem::resize_file(folder + name, std::filesystem::file_size(folder + name) * 3 / 4);
     std::ofstream(folder + "/garbage.jpg") << "\xFF\xD8 garbage \xFF\xD9";
     std::ofstream(folder + "/empty.jpg") << "";
+    // Read as it claims, it would ask for far more memory than there is.
+    std::ofstream(folder + "/huge.png", std::ios::binary) << PngClaiming(200'000);
 
-    for (const char* name : {"/cut.jpg", "/cut.png", "/garbage.jpg", "/empty.jpg", "/missing.jpg", "/."}) {
+    for (const char* name : {"/cut.jpg", "/cut.png", "/garbage.jpg", "/empty.jpg", "/missing.jpg", "/.", "/huge.png"}) {
         EXPECT_FALSE(Sprite::FromFile(folder + name)) << name;
         EXPECT_EQ(log.TakeWarnings(name), 1) << name;
     }
