@@ -54,6 +54,38 @@ TEST_P(ScreenShapesTest, TheClawMachineIsNeverWiderThanTheScreen)
     EXPECT_LT(width, Seen().Size().x * 0.95f) << "with a margin on each side";
 }
 
+TEST_P(ScreenShapesTest, TheEntranceBadgesStayRoundOnTheirHalvesAndSlideWithTheirDoors)
+{
+    GoHome();
+    Tap("minimartBtn");
+    Until("tapOpenBtn");
+    const Node& screen = Ui().minimartScr->GetNode();
+    struct Door {
+        std::string_view name;
+        float minX, maxX;
+    };
+    const Door doors[] = {{"lDoor", Seen().min.x, 0}, {"rDoor", 0, Seen().max.x}};
+    std::vector<Vec2> offsets;
+    for (const Door& door : doors) {
+        Node& badge = *screen.Find(fmt::format("{}/badge", door.name));
+        const Rect seen = WorldRect(badge);
+        EXPECT_NEAR(std::abs(seen.Size().x), std::abs(seen.Size().y), 0.001f) << door.name;
+        EXPECT_GE(std::min(seen.min.x, seen.max.x), door.minX) << door.name;
+        EXPECT_LE(std::max(seen.min.x, seen.max.x), door.maxX) << door.name;
+        offsets.push_back(badge.WorldPosition() - screen.Find(door.name)->WorldPosition());
+    }
+
+    Tap("tapOpenBtn");
+    StepSeconds(0.15f);
+    for (int i = 0; i < 2; ++i) {
+        const Node& door = *screen.Find(doors[i].name);
+        EXPECT_GT(std::abs(door.WorldPosition().x), Seen().max.x) << "the doors are on their way";
+        const Vec2 offset = door.Find("badge")->WorldPosition() - door.WorldPosition();
+        EXPECT_NEAR(offset.x, offsets[i].x, 0.001f) << doors[i].name;
+        EXPECT_NEAR(offset.y, offsets[i].y, 0.001f) << doors[i].name;
+    }
+}
+
 TEST_P(ScreenShapesTest, EverySnackOnTheCounterIsWhollyOnScreen)
 {
     PlayUntil(PlayMode::Minimart, "MinimartMukbangGameplay");

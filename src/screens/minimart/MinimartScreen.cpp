@@ -137,6 +137,9 @@ void MinimartScreen::MultiScreen()
     const float wider = std::max(1.0f, Ui().UI_Width / UIManager::true_wid);
     for (const Ref<Box>& door : {_lDoor, _rDoor})
         door->SetScale({std::copysign(wider, door->Scale().x), door->Scale().y});
+    // The badges on the glass take that widening back, so that they stay round.
+    for (const Ref<Box>& badge : {_lBadge, _rBadge})
+        badge->SetScale({1 / wider, 1});
     _lDoor->SetActive(true);
     _rDoor->SetActive(true);
     _tapOpenBtn->GetNode().Get<Image>()->SetColor(Color::White());
@@ -502,6 +505,7 @@ void MinimartScreen::Describe(Fields& fields)
                                                                                                    _rightArr);
     fields("backCart", _backCart)("frontCart", _frontCart)("inCart", _inCart)("horBar", _horBar);
     fields("greyConfirm", _greyConfirm)("greenConfirm", _greenConfirm)("lDoor", _lDoor)("rDoor", _rDoor);
+    fields("lBadge", _lBadge)("rBadge", _rBadge);
     fields("tapOpenBtn", _tapOpenBtn)("minimartShelves", _minimartShelves)("character", _character);
     fields("notiTxt", _notiTxt);
 }

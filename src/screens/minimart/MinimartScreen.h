@@ -104,6 +104,8 @@ private:
     Asset<Sprite> _greenConfirm;
     Ref<Box> _lDoor;
     Ref<Box> _rDoor;
+    Ref<Box> _lBadge;
+    Ref<Box> _rBadge;
     Ref<Button> _tapOpenBtn;
     std::vector<Ref<MinimartShelves>> _minimartShelves;
     Ref<GamePlay::SkeletonGraphicController> _character;
