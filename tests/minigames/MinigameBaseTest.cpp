@@ -1,9 +1,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "minigames/base/OptionBar.h"
 #include "minigames/hud/CompleteScreen.h"
 #include "minigames/hud/GameScreen.h"
+#include "stream/overlay/DonationPopup.h"
 #include "support/CookingTest.h"
 
 using namespace GamePlay;
@@ -123,6 +125,23 @@ TEST_F(MinigameBaseTest, ProgressFollowsTheSteps)
 
     Tap("btnRequest");
     Until("DonationPopup");
+}
+
+TEST_F(MinigameBaseTest, TheRequestPopupKeepsItsBackdropUntilTheCardHasSlidAway)
+{
+    StartCooking({Dish::BobaTea});
+    Tap("btnRequest");
+    Until("DonationPopup");
+    StepSeconds(1);
+    const auto popup = Ui().donationPop;
+    ASSERT_FLOAT_EQ(popup->shadowImg->Alpha(), 0.8f);
+
+    Tap("closeBtn");
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(popup->shadowImg->Alpha(), 0.8f);
+    EXPECT_TRUE(popup->IsNodeActive());
+    StepSeconds(0.1f);
+    EXPECT_FALSE(popup->IsNodeActive());
 }
 
 TEST_F(MinigameBaseTest, TheCompletionScreenOffersGoUntilTheLastDishAndThenLive)

@@ -5,10 +5,12 @@
 
 namespace CoreUI {
 
+// The backdrop stays until the card has slid away; only then does the popup go.
 void DonationPopup::ClosePopup(Action act)
 {
     _donation->HideDonationAnim({this, &DonationPopup::OnCardHidden});
-    OvershootPopup::ClosePopup(std::move(act));
+    content->KillTweens();
+    ZoomOutContentRect(std::move(act));
 }
 
 void DonationPopup::Describe(Fields& fields)
@@ -33,6 +35,8 @@ void DonationPopup::ZoomOutContentRect(Action act)
 void DonationPopup::OnCardHidden()
 {
     content->KillTweens();
+    if (shadowImg)
+        FadeShadow(0);
     SetNodeActive(false);
 }
 

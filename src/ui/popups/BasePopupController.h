@@ -39,10 +39,9 @@ protected:
     void CloseWith(const Tween& zoom, Action act);
     void BlockCloseButtons() { _isScaling = true; }
     void OnClickClose();
-
-private:
     void FadeShadow(float alpha) const;
 
+private:
     Action _closeAct;
     bool _isScaling = false;
     bool _closeButtonsWired = false;
