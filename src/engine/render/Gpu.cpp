@@ -84,6 +84,30 @@ private:
     std::array<GLuint, 2> _buffers{};
 };
 
+// The states that most frames draw with. A software driver builds machine code for each pairing of shader and state
+// when it first draws with it, 10 to 45 ms each, and the first frame of a screen would otherwise build several at once.
+// A texture whose sides are powers of two, as letters' pages are, takes code of its own; its level does not.
+struct WarmUp {
+    enum Source { Plain, Page, Letters };
+
+    Mode mode;
+    Source source;
+    bool filtered;
+    int level;
+};
+
+constexpr WarmUp WARM_UPS[] = {
+    {Mode::Replace, WarmUp::Plain, true, 0},
+    {Mode::Blend, WarmUp::Plain, true, 0},
+    // Drawn pixel for pixel, unfiltered.
+    {Mode::Replace, WarmUp::Page, false, 0},
+    {Mode::Blend, WarmUp::Page, false, 0},
+    {Mode::Replace, WarmUp::Page, true, 0},
+    {Mode::Blend, WarmUp::Page, true, 0},
+    {Mode::Blend, WarmUp::Page, true, Batcher::MIXED_LEVELS},
+    {Mode::Blend, WarmUp::Letters, true, 0},
+};
+
 } // namespace
 
 Gpu::Gpu()
@@ -99,6 +123,7 @@ Gpu::Gpu()
 
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    WarmUpDriver();
 }
 
 Gpu::~Gpu()
@@ -150,6 +175,32 @@ void Gpu::Draw(const Batcher& batches, const Viewport& viewport, Color backgroun
         UseStencil(state);
         Switch(GL_BLEND, state.mode == Mode::Blend);
         glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
+    }
+}
+
+// Before the first frame, each state draws a triangle that covers no pixel, which is enough for the driver to build
+// its code. Its cache on disk makes this quick after the first run on a machine.
+void Gpu::WarmUpDriver()
+{
+    // Small, with all their levels: of their size, the driver only looks at whether it is a power of two.
+    const Texture page(Picture(12, 12));
+    const Texture letters(Picture(8, 8));
+    for (const Texture* texture : {&page, &letters}) {
+        std::string failure;
+        texture->Upload(texture->Prepare(failure));
+    }
+    const std::array<Batcher::Vertex, 3> vertices{};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices.data(), GL_STREAM_DRAW);
+
+    for (const auto& [mode, source, filtered, level] : WARM_UPS) {
+        Batcher::State state;
+        state.mode = mode;
+        if (source != WarmUp::Plain)
+            state.sampling = {source == WarmUp::Page ? &page : &letters, 0, filtered};
+        _shaders.Use(state, level, Vec2(1));
+        UseStencil(state);
+        Switch(GL_BLEND, mode == Mode::Blend);
+        glDrawArrays(GL_TRIANGLES, 0, vertices.size());
     }
 }
 

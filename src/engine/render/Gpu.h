@@ -20,6 +20,7 @@ public:
 
 private:
     void Draw(const Batcher& batches, const Viewport& viewport, Color background);
+    void WarmUpDriver();
     void UseStencil(const Batcher::State& state);
 
     Shaders _shaders;
