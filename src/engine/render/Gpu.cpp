@@ -170,12 +170,8 @@ void Gpu::Draw(const Batcher& batches, const Viewport& viewport, Color backgroun
     }
     _stencilRound = -1;
 
-    for (const auto& [state, firstVertex, vertexCount, level] : batches.Calls()) {
-        _shaders.Use(state, level, Vec2(viewport.width, viewport.height));
-        UseStencil(state);
-        Switch(GL_BLEND, state.mode == Mode::Blend);
-        glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
-    }
+    for (const auto& [state, firstVertex, vertexCount, level] : batches.Calls())
+        DrawCall(state, level, Vec2(viewport.width, viewport.height), firstVertex, vertexCount);
 }
 
 // Before the first frame, each state draws a triangle that covers no pixel, which is enough for the driver to build
@@ -197,11 +193,16 @@ void Gpu::WarmUpDriver()
         state.mode = mode;
         if (source != WarmUp::Plain)
             state.sampling = {source == WarmUp::Page ? &page : &letters, 0, filtered};
-        _shaders.Use(state, level, Vec2(1));
-        UseStencil(state);
-        Switch(GL_BLEND, mode == Mode::Blend);
-        glDrawArrays(GL_TRIANGLES, 0, vertices.size());
+        DrawCall(state, level, Vec2(1), 0, vertices.size());
     }
+}
+
+void Gpu::DrawCall(const Batcher::State& state, int level, Vec2 targetSize, int firstVertex, int vertexCount)
+{
+    _shaders.Use(state, level, targetSize);
+    UseStencil(state);
+    Switch(GL_BLEND, state.mode == Mode::Blend);
+    glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
 }
 
 void Gpu::UseStencil(const Batcher::State& state)

@@ -21,6 +21,8 @@ public:
 private:
     void Draw(const Batcher& batches, const Viewport& viewport, Color background);
     void WarmUpDriver();
+    // The same for every call, the warm-up's included, so that it sets the driver's state as the frames do.
+    void DrawCall(const Batcher::State& state, int level, Vec2 targetSize, int firstVertex, int vertexCount);
     void UseStencil(const Batcher::State& state);
 
     Shaders _shaders;
