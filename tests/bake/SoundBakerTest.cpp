@@ -1,11 +1,15 @@
 #include "bake/sound/SoundBaker.h"
 
 #include "bake/Files.h"
+#include "bake/sound/Inspection.h"
 #include "bake/sound/Levelling.h"
 #include "bake/sound/Workbench.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <numbers>
 
 namespace bake::sound {
 namespace {
@@ -16,12 +20,12 @@ constexpr char SCORE_HEAD[] = "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n";
 
 constexpr char RECIPES[] = R"(
 parts:
-  grain: [{synth: 0.02 whitenoise, decay: 0.02}]
+  grain: [{synth: 0.02 whitenoise, effects: lowpass 5000, decay: 0.02}]
 sounds:
   Crunch: [{use: grain, scatter: {count: 60, over: 0.3, pitch: 5, gain: 12}}]
   Hum: [{synth: 0.5 sine 800, gain: -40}]
   Soft: {trim: -6, layers: [{synth: 0.5 sine 800}]}
-  Boil: {loop: 0.25, layers: [{synth: 0.4 pinknoise}]}
+  Boil: {loop: 0.25, layers: [{synth: 0.4 pinknoise, effects: lowpass 5000}]}
 )";
 
 class SoundBakerTest : public testing::Test {
@@ -125,6 +129,61 @@ TEST_F(SoundBakerTest, ABrokenSourceIsNamedByFileAndLine)
         const std::string errors = Bake();
         EXPECT_NE(errors.find(broken.file + broken.error), errors.npos) << broken.text << "\ngave: " << errors;
     }
+}
+
+TEST_F(SoundBakerTest, ASoundThatAnEarWouldFaultIsRefused)
+{
+    const struct {
+        std::string text, error;
+    } cases[] = {
+        {"{effects: trim 0.1, layers: [{synth: 0.5 sine 440}]}", "it starts at full level within 0.4 ms"},
+        {"[{synth: 0.3 sine 440, effects: pad 0.1}]", "it clicks at 0.10"},
+        {"[{synth: 0.5 whitenoise}]", "64 % of its energy is above 8 kHz"},
+    };
+    for (const auto& fault : cases) {
+        fs::remove_all(_folder.Path("audio"));
+        Write(EFFECTS, "sounds:\n  A: " + fault.text);
+        const std::string errors = Bake();
+        EXPECT_NE(errors.find(std::string(EFFECTS) + ":2: "), errors.npos) << errors;
+        EXPECT_NE(errors.find(fault.error), errors.npos) << fault.text << "\ngave: " << errors;
+    }
+}
+
+// A second of a note, which the cases below spoil.
+Clip Note(int channels)
+{
+    Clip note{std::vector<float>(FramesIn(1) * channels), channels};
+    for (size_t i = 0; i < note.samples.size(); ++i)
+        note.samples[i] = 0.5f * float(std::sin(2 * std::numbers::pi * 330 * double(i / channels) / SAMPLE_RATE));
+    note.FadeIn(0.02);
+    return note;
+}
+
+TEST_F(SoundBakerTest, AnEndingThatStopsDeadIsFound)
+{
+    Clip note = Note(1);
+    note.TrimTail();
+    EXPECT_TRUE(EffectFaults(Inspect(note, false)).empty());
+
+    note = Note(1);
+    const std::vector<std::string> faults = EffectFaults(Inspect(note, false));
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("it stops within"), std::string::npos) << faults[0];
+    EXPECT_TRUE(EffectFaults(Inspect(note, true)).empty()) << "a loop runs on into its start";
+}
+
+TEST_F(SoundBakerTest, AFaintWhistleHighAboveTheMusicIsFound)
+{
+    Clip tune = Note(2);
+    EXPECT_TRUE(TuneFaults(Inspect(tune, true)).empty());
+
+    for (size_t i = 0; i < tune.samples.size(); ++i)
+        tune.samples[i] += 0.005f * float(std::sin(2 * std::numbers::pi * 11000 * double(i / 2) / SAMPLE_RATE));
+    const std::vector<std::string> faults = TuneFaults(Inspect(tune, true));
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("a tone whistles at 110"), std::string::npos) << faults[0];
+    tune.LowPass(8500, 4);
+    EXPECT_TRUE(TuneFaults(Inspect(tune, true)).empty()) << "the baker's own filter takes it away";
 }
 
 } // namespace

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <stdexcept>
 
 namespace bake::sound {
 namespace {
 
 constexpr double INAUDIBLE_DB = -52;
-constexpr double TAIL_FADE_SECONDS = 0.01;
+constexpr double TAIL_FADE_SECONDS = 0.03;
 
 constexpr size_t WAV_HEADER_BYTES = 44;
 constexpr size_t WAV_CHANNELS_AT = 22;
@@ -63,6 +64,19 @@ void Clip::FoldIntoLoop(double seconds)
     samples.resize(size);
 }
 
+void Clip::FadeIn(double seconds)
+{
+    const float inaudible = Peak() * FromDecibels(INAUDIBLE_DB);
+    const size_t start =
+        size_t(std::ranges::find_if(samples, [&](float sample) { return std::abs(sample) > inaudible; }) -
+               samples.begin()) /
+        channels * channels;
+    std::fill(samples.begin(), samples.begin() + long(start), 0.f);
+    const size_t fade = FramesIn(seconds);
+    for (size_t i = start; i < std::min(samples.size(), start + fade * channels); ++i)
+        samples[i] *= float((i - start) / channels) / float(fade);
+}
+
 void Clip::TrimTail()
 {
     const float inaudible = Peak() * FromDecibels(INAUDIBLE_DB);
@@ -74,6 +88,25 @@ void Clip::TrimTail()
     const size_t fade = std::min(FramesIn(TAIL_FADE_SECONDS) * channels, samples.size());
     for (size_t i = 0; i < fade; ++i)
         samples[samples.size() - 1 - i] *= float(i) / float(fade);
+}
+
+void Clip::LowPass(double hz, int stages)
+{
+    // Butterworth biquads, one set of state for each channel.
+    const double w = 2 * std::numbers::pi * hz / SAMPLE_RATE;
+    const double alpha = std::sin(w) / std::numbers::sqrt2;
+    const double a0 = 1 + alpha;
+    const double b0 = (1 - std::cos(w)) / 2 / a0, b1 = (1 - std::cos(w)) / a0, b2 = b0;
+    const double a1 = -2 * std::cos(w) / a0, a2 = (1 - alpha) / a0;
+    for (int stage = 0; stage < stages; ++stage)
+        for (int channel = 0; channel < channels; ++channel) {
+            double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+            for (size_t i = size_t(channel); i < samples.size(); i += size_t(channels)) {
+                const double y = b0 * samples[i] + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+                x2 = x1, x1 = samples[i], y2 = y1, y1 = y;
+                samples[i] = float(y);
+            }
+        }
 }
 
 std::string Clip::ToWav() const

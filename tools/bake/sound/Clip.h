@@ -23,6 +23,10 @@ struct Clip {
 
     // Cuts the clip to a length and adds what rang on past it to the start, so that it loops without a seam.
     void FoldIntoLoop(double seconds);
+    // Takes away what lies above a frequency, more steeply with each stage.
+    void LowPass(double hz, int stages);
+    // Rises from silence over so long, so that even a struck note starts without a click.
+    void FadeIn(double seconds);
     // Drops the inaudible end and fades what is left, so that a voice is free as soon as it can be.
     void TrimTail();
 

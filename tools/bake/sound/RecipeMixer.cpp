@@ -1,5 +1,6 @@
 #include "bake/sound/RecipeMixer.h"
 
+#include "bake/sound/Inspection.h"
 #include "bake/sound/Levelling.h"
 #include "bake/sound/SourceError.h"
 #include "bake/sound/Sox.h"
@@ -11,9 +12,9 @@
 namespace bake::sound {
 namespace {
 
-// Every hit fades in and out at least this slowly, so that no cut is heard as a click.
-constexpr double ATTACK_SECONDS = 0.0006;
-constexpr double RELEASE_SECONDS = 0.004;
+// Every hit fades in and out at least this slowly, so that no cut is heard as a click, and a crunch is still crisp.
+constexpr double ATTACK_SECONDS = 0.004;
+constexpr double RELEASE_SECONDS = 0.012;
 constexpr double DECAY_DB = -60;
 constexpr float SILENT_PEAK = 1e-5f;
 
@@ -94,6 +95,7 @@ Clip RecipeMixer::Render(const std::string& name) const
         else
             clip.TrimTail();
         LevelEffect(clip, recipe.trim);
+        Refuse(EffectFaults(Inspect(clip, recipe.loop > 0)));
         return clip;
     });
 }

@@ -1,12 +1,15 @@
 #include "bake/sound/Score.h"
 
 #include "bake/Files.h"
+#include "bake/sound/Inspection.h"
 #include "bake/sound/Levelling.h"
 #include "bake/sound/MidiOutline.h"
 #include "bake/sound/SourceError.h"
 #include "bake/sound/Workbench.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 namespace bake::sound {
@@ -14,6 +17,10 @@ namespace {
 
 constexpr char SOUND_FONT[] = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 constexpr char MIDI_FILE[] = "score.mid";
+// The synthesiser's bells and cymbals carry faint whistling partials far above their notes; music keeps none of them.
+constexpr double MUSIC_TOP_HZ = 8500;
+constexpr int MUSIC_TOP_STAGES = 4;
+constexpr double JINGLE_ATTACK_SECONDS = 0.005;
 
 // abc2midi reports success whatever it finds, so its words are all there is to go by:
 // "Warning in line-char 6-3 : Bar 1 has 3/2 time units while the time signature has 4".
@@ -73,8 +80,10 @@ Clip RenderTune(const std::filesystem::path& score)
         if (midi.changesTempo)
             throw std::runtime_error("a looping tune must keep one tempo");
         Clip clip = Perform(midi, bench);
+        clip.LowPass(MUSIC_TOP_HZ, MUSIC_TOP_STAGES);
         clip.FoldIntoLoop(midi.seconds);
         LevelTune(clip);
+        Refuse(TuneFaults(Inspect(clip, true)));
         return clip;
     });
 }
@@ -84,8 +93,14 @@ Clip RenderJingle(const std::filesystem::path& score)
     return Blaming(score.string() + ":1", [&] {
         const Workbench bench;
         Clip clip = Perform(Transcribe(score, bench), bench).Mono();
+        clip.LowPass(MUSIC_TOP_HZ, MUSIC_TOP_STAGES);
+        clip.FadeIn(JINGLE_ATTACK_SECONDS);
         clip.TrimTail();
         LevelEffect(clip, 0);
+        const Inspection inspection = Inspect(clip, false);
+        std::vector<std::string> faults = EffectFaults(inspection);
+        std::ranges::copy(TuneFaults(inspection), std::back_inserter(faults));
+        Refuse(faults);
         return clip;
     });
 }
