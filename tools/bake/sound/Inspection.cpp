@@ -16,15 +16,18 @@ namespace {
 // The level is the largest swing in the last moment, which rides over the cycles of all but a low hum.
 constexpr double LEVEL_WINDOW_SECONDS = 0.001;
 constexpr double RISE_SPAN_SECONDS = 0.001;
-// Quieter than this share of the peak is silence; as loud as this share of its neighbourhood's most is full level.
+// Quieter than this share of the peak is silence.
 constexpr double SILENCE_SHARE = 0.01;
+// The attack ends at this share of the loudest of its first moments.
 constexpr double FULL_SHARE = 0.9;
-constexpr double LOUD_SHARE = 0.1;
-// A rise quieter than this share of the peak is too soft to be heard as a click.
-constexpr double QUIET_SHARE = 0.1;
-constexpr double SILENT_BEFORE_SHARE = 0.03;
-constexpr double NEIGHBOURHOOD_SECONDS = 0.05;
+constexpr double OPENING_SECONDS = 0.05;
+// The ending is read over its last moments, unless they are quieter than this share of the peak.
 constexpr double CLOSING_SECONDS = 0.1;
+constexpr double LOUD_SHARE = 0.1;
+// A click rises out of less than this share of the level that follows it, to a level of at least QUIET_SHARE of the
+// peak.
+constexpr double SILENT_BEFORE_SHARE = 0.03;
+constexpr double QUIET_SHARE = 0.1;
 constexpr double AHEAD_SECONDS = 0.01;
 
 constexpr size_t SPECTRUM_SIZE = 4096;
@@ -38,7 +41,7 @@ constexpr double TONE_TOP_HZ = 16000;
 // The most a sound may do before the baker refuses it.
 constexpr double SHORTEST_ATTACK_SECONDS = 0.002;
 constexpr double SHORTEST_ENDING_SECONDS = 0.01;
-constexpr double STEEPEST_RISE = 0.5; // a rise to full level in 2 ms
+constexpr double STEEPEST_RISE = 0.5; // out of silence to full level in 2 ms
 constexpr double MOST_HIGH_SHARE = 0.08;
 constexpr double LOUDEST_TONE_DB = -45;
 
@@ -133,7 +136,7 @@ Inspection Inspect(const Clip& clip, bool loops)
     const float peak = *std::ranges::max_element(level);
     if (peak <= 0)
         return inspection;
-    const size_t neighbourhood = FramesIn(NEIGHBOURHOOD_SECONDS);
+    const size_t openingSpan = FramesIn(OPENING_SECONDS);
     const size_t closingSpan = FramesIn(CLOSING_SECONDS);
     const auto loudest = [&](size_t from, size_t to) {
         return *std::max_element(level.begin() + long(from), level.begin() + long(std::min(to, level.size())));
@@ -146,8 +149,8 @@ Inspection Inspect(const Clip& clip, bool loops)
     const size_t first = size_t(std::ranges::find_if(size, heard) - size.begin());
     const size_t last = size.size() - 1 - size_t(std::find_if(size.rbegin(), size.rend(), heard) - size.rbegin());
 
-    const float opening = *std::max_element(size.begin() + long(first),
-                                            size.begin() + long(std::min(size.size(), first + neighbourhood)));
+    const float opening =
+        *std::max_element(size.begin() + long(first), size.begin() + long(std::min(size.size(), first + openingSpan)));
     size_t full = first;
     while (size[full] < opening * FULL_SHARE)
         ++full;
@@ -195,8 +198,9 @@ std::vector<std::string> EffectFaults(const Inspection& inspection)
         faults.push_back(fmt::format("it stops within {:.1f} ms of full level, where a soft ending takes {:.0f} ms",
                                      inspection.endingSeconds * 1000, SHORTEST_ENDING_SECONDS * 1000));
     if (inspection.steepestRise > STEEPEST_RISE)
-        faults.push_back(fmt::format("it clicks at {:.3f} s, rising by {:.0f} % of its peak in a millisecond",
-                                     inspection.steepestRiseAt, inspection.steepestRise * 100));
+        faults.push_back(
+            fmt::format("it clicks at {:.3f} s, rising by {:.0f} % of the level that follows in a millisecond",
+                        inspection.steepestRiseAt, inspection.steepestRise * 100));
     if (inspection.highShare > MOST_HIGH_SHARE)
         faults.push_back(fmt::format("{:.0f} % of its energy is above {:.0f} kHz, where {:.0f} % is the most",
                                      inspection.highShare * 100, HIGH_HZ / 1000, MOST_HIGH_SHARE * 100));

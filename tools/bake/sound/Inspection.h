@@ -12,7 +12,7 @@ struct Inspection {
     bool loops = false;        // a loop has no start or end, only a seam
     double attackSeconds = 0;  // from the first sound to its first full level
     double endingSeconds = 0;  // from the last full level to silence
-    double steepestRise = 0;   // the most the level climbs in a millisecond, as a share of the peak
+    double steepestRise = 0;   // the most the level climbs out of silence in a millisecond, as a share of where it goes
     double steepestRiseAt = 0; // seconds
     double highShare = 0;      // of the energy, the share above HIGH_HZ
     double toneLevel = 0;      // the loudest narrow peak above TONE_HZ, in decibels of the whole
