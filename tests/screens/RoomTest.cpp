@@ -46,6 +46,13 @@ protected:
     static InsideRoom& Room() { return *Ui().insideRoomScr->insideRoom; }
     static bool Dirty(const char* name) { return Room().GetNode().Find(name)->IsActive(); }
     static float ContentX() { return Room().scroll->content->AnchoredPosition().x; }
+
+    static Rect WorldRect(Node& node)
+    {
+        const Rect local = node.AsBox()->LocalRect();
+        const Vec2 a = node.ToWorld().Point(local.min), b = node.ToWorld().Point(local.max);
+        return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    }
 };
 
 TEST_F(RoomTest, ANewPlayerFindsItDirtyAndGetsTheFloorForNothing)
@@ -189,6 +196,38 @@ TEST_F(RoomTest, ThePanIsLimitedByTheScreensShape)
         Room().MoveContentFollowItem(5);
         StepSeconds(0.6f);
         EXPECT_FLOAT_EQ(ContentX(), -mul * 1150);
+    }
+}
+
+// Every item from the rug on is chosen where the player can see it: clear of the chooser and facing the screen, on
+// the widest, the plainest and the tallest screens.
+TEST_F(RoomTest, TheChooserLeavesTheItemBeingChosenInView)
+{
+    const std::pair<int, int> shapes[] = {{600, 800}, {540, 960}, {450, 1050}};
+    for (const auto& [width, height] : shapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Restart({.width = width, .height = height});
+        StartFrom(2, 100000);
+        EnterRoom();
+        Node& screen = Ui().insideRoomScr->GetNode();
+        const Rect seen = WorldRect(screen);
+        for (int item = 3; item <= 12; ++item) {
+            SCOPED_TRACE(item);
+            UntilPopupOpen();
+            Tap("unlockBtn");
+            Until("confirmBtn");
+            StepSeconds(0.6f);
+            const Rect chooser = WorldRect(*screen.Find("chooseRect/panel"));
+            Node& slot = item == 12 ? *Room().items[11]->Children().back() : *Room().items[item - 1];
+            const Rect shown = WorldRect(slot);
+            EXPECT_GE(shown.min.y, chooser.max.y) << "the chooser's top";
+            EXPECT_TRUE(seen.Contains(shown.Center())) << "its middle faces the screen";
+            Tap("confirmBtn");
+            if (item < 12) {
+                Until("decorateBtn");
+                Tap("decorateBtn");
+            }
+        }
     }
 }
 
