@@ -148,6 +148,11 @@ TEST_F(ArtBakerTest, PartsVariantsAndLooks)
     EXPECT_EQ(ColourAt("Thumb", 120, 0), MINT);
     EXPECT_EQ(ColourAt("Thumb", 126, 0), CLEAR);
     EXPECT_THAT(ColourAt("Locked", 10, 0), AllOf(testing::Ne(MINT), testing::Ne(CLEAR)));
+    // Locked, it is faded but keeps its colours: red is still red.
+    const std::string locked = ColourAt("Locked", 0, 0);
+    const auto channel = [&](int i) { return std::stoi(locked.substr(1 + 2 * i, 2), nullptr, 16); };
+    EXPECT_GT(channel(0), channel(1) + 60) << locked;
+    EXPECT_GT(channel(0), channel(2) + 60) << locked;
     EXPECT_EQ(ColourAt("Dark", 0, 0), "#0000FF");
     EXPECT_EQ(ColourAt("Sticker", 26, 0), "#FFFFFF");
     EXPECT_EQ(ColourAt("Sugar", 35, 0), INK_HEX);

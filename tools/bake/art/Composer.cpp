@@ -205,7 +205,7 @@ Drawing Composer::Borrow(const SpriteSource& sprite, const Style& outer)
         throw BadValue("bite masks cannot be drawn into other sprites");
     Style style = StyleOf(sprite, outer.matrix);
     style.inkWidth *= outer.inkWidth / Style::INK_WIDTH;
-    style.greyed = outer.greyed;
+    style.veiled = outer.veiled;
     style.flat = outer.flat;
     return sprite.element->Blame([&] { return Compose(sprite, style); });
 }

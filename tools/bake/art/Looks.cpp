@@ -84,7 +84,7 @@ Looks::Looks(Attributes& attributes) : _blur(attributes.Number("blur", 0)), _opa
 
 void Looks::Prepare(Style& style) const
 {
-    style.greyed = style.greyed || _locked;
+    style.veiled = style.veiled || _locked;
     if (_silhouette)
         style.flat = style.palette->Find(*_silhouette).base;
 }

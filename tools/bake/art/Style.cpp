@@ -100,10 +100,14 @@ Colour Style::Seen(const Colour& colour) const
 {
     if (flat)
         return flat->WithAlpha(colour.a);
-    if (!greyed)
+    if (!veiled)
         return colour;
-    constexpr Colour DARK_GREY{0.36, 0.32, 0.35}, LIGHT_GREY{0.9, 0.88, 0.89};
-    return DARK_GREY.Towards(LIGHT_GREY, 0.3 * colour.r + 0.59 * colour.g + 0.11 * colour.b).WithAlpha(colour.a);
+    // A locked thing keeps its own colours, only a little faded under a warm veil, so that it still tempts and is
+    // known at a glance; its padlock says that it is locked.
+    constexpr Colour VEIL{0.97, 0.93, 0.91};
+    constexpr double FADED = 0.3, VEILED = 0.25;
+    const double light = 0.3 * colour.r + 0.59 * colour.g + 0.11 * colour.b;
+    return colour.Towards({light, light, light}, FADED).Towards(VEIL, VEILED).WithAlpha(colour.a);
 }
 
 void AddShine(Drawing& drawing, const Path& shape, double width, const Colour& colour)

@@ -14,7 +14,8 @@ struct Style {
     Matrix matrix;
     double inkWidth = INK_WIDTH;
     Colour inkColour = INK;
-    bool greyed = false;
+    // Drawn as a locked version: its own colours under a veil.
+    bool veiled = false;
     std::optional<Colour> flat;
 
     // Reads "width", "colour" or "width colour".
