@@ -176,6 +176,16 @@ TEST_F(RoomTest, TheWallPictureHangsBehindTheRoomAndLetsItPan)
     }
 }
 
+// The dirt stays until the next visit, so a paper or a floor tried on, or just bought, must cover it whole.
+TEST_F(RoomTest, APaperOrFloorTriedOnCoversTheBareRoomsDirt)
+{
+    StartFrom(0, 0);
+    EnterRoom();
+    const Node& room = Room().GetNode();
+    EXPECT_LT(room.Find("dirtyWall")->SiblingIndex(), Room().items[1]->SiblingIndex());
+    EXPECT_LT(room.Find("dirtyFloor")->SiblingIndex(), Room().items[0]->SiblingIndex());
+}
+
 TEST_F(RoomTest, ThePanIsLimitedByTheScreensShape)
 {
     const struct {
