@@ -114,9 +114,37 @@ TEST_F(MinimartTest, WhatTheMoneyDoesNotCoverStaysOnTheShelf)
     Buy(Product(0, 2, 0)); // 150
     Buy(Product(0, 0, 0)); // 80
     EXPECT_EQ(CartSize(), 2);
-    Buy(Product(0, 0, 1)); // 90 more than the 20 left
+    Until([&] { return Product(0, 0, 1).MyBtn().IsInteractable(); });
+    ASSERT_TRUE(Bot(*this).TryTap(Product(0, 0, 1).GetNode())); // 90 more than the 20 left
+    // The notice swells past its size and settles, as the shop's other notices do.
+    const Ref<NoMoneyPopup> notice = UntilActive<NoMoneyPopup>();
+    StepSeconds(0.35f);
+    EXPECT_NEAR(notice->content->Scale().x, 1.2f, 0.02f);
+    StepSeconds(0.25f);
+    EXPECT_EQ(notice->content->Scale(), Vec2(1));
     EXPECT_EQ(CartSize(), 2);
-    Until("NoMoneyPopup");
+
+    Tap("okBtn");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(notice->IsNodeActive()) << "OK closes the notice";
+    Buy(Product(0, 0, 2)); // 70 of the 20 left: the notice opens again
+    EXPECT_TRUE(notice->IsNodeActive());
+}
+
+TEST_F(MinimartTest, LeavingAndGivingUpAPrizeAskWithThePlainSwell)
+{
+    OpenShop();
+    Tap("btnBack");
+    const Ref<QuitMinimartPopup> quit = UntilActive<QuitMinimartPopup>();
+    StepSeconds(0.35f);
+    EXPECT_NEAR(quit->content->Scale().x, 1.2f, 0.02f);
+    Tap("closeBtn");
+    StepSeconds(0.5f);
+
+    Ui().screens.SpawnRemoveAdsItemPopup();
+    const Ref<RemoveAdsItemPopup> prize = UntilActive<RemoveAdsItemPopup>();
+    StepSeconds(0.35f);
+    EXPECT_NEAR(prize->content->Scale().x, 1.2f, 0.02f);
 }
 
 TEST_F(MinimartTest, EveryFlyingIconBusyStillPutsTheProductInAndLeavesNoCover)
@@ -171,6 +199,48 @@ TEST_F(MinimartTest, TheClawGivesAPrizeForAnAdAndGivingItUpIsAsked)
     StepSeconds(0.5f);
     EXPECT_EQ(CartSize(), 0);
     EXPECT_EQ(Db().wallet.GetMoney(), before);
+}
+
+// The prize comes about a second after the ad; a product tapped meanwhile, still in its hop when the prize drops, must
+// not take the cart past five, or the checkout could never be paid.
+TEST_F(MinimartTest, AProductTappedWhileTheClawGrabsNeverMakesASixth)
+{
+    OpenShop();
+    for (int i = 0; i < MinimartScreen::MAX_AMOUNT - 1; ++i)
+        Buy(Product(0, i % 3, 0));
+    ASSERT_EQ(CartSize(), 4);
+    while (Shop().Scroll().NormalizedPosition().x < 0.99f) {
+        Tap("rightArr");
+        StepSeconds(0.6f);
+    }
+    Tap("clawBtn");
+    Until("btnCloseAd");
+    Until([this] { return !HasTarget("btnCloseAd"); }, 10);
+
+    // Back along the shelves while the claw goes down, and a product tapped so that its hop spans the prize's drop.
+    Tap("leftArr");
+    const MinimartShelves& claw = *Shop().Shelves()[5];
+    const Node& prize = *claw.GetNode().Find("bg/claw/clawItem");
+    Until([&] { return prize.IsActive(); });
+    StepSeconds(0.4f);
+    const std::vector<TouchTarget> targets = Targets();
+    const auto product = std::ranges::find_if(targets, [](const TouchTarget& each) {
+        const Ref<MinimartItem> item = each.node->Get<MinimartItem>();
+        return item && item->myData.shelves < 5;
+    });
+    ASSERT_NE(product, targets.end()) << "a product is in view after one step to the left";
+    Tap(product->screenPosition);
+    ASSERT_TRUE(prize.IsActive()) << "the tap comes before the prize drops";
+    int most = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        Step(1);
+        most = std::max(most, CartSize());
+    }
+    EXPECT_EQ(most, MinimartScreen::MAX_AMOUNT);
+    EXPECT_EQ(Shop().Items().back().price, 0) << "the prize, which the ad paid for, keeps the place it was given";
+    EXPECT_TRUE(Shop().CanConfirm());
+    Tap("confirmBtn");
+    Until([] { return Ui().minimartPurScr && Ui().minimartPurScr->IsActive(); });
 }
 
 TEST_F(MinimartTest, TheArrowsStepAlongTheShelvesAndStopAtTheEnds)

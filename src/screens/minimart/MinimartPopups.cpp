@@ -33,19 +33,26 @@ void MinimartPopup::OnClickBtnGo()
 
 void NoMoneyPopup::OnCreate()
 {
-    OvershootPopup::OnCreate();
-    _okBtn->clicked.Connect(this, &PlayUi);
+    BasePopupController::OnCreate();
+    _okBtn->clicked.Connect(this, &NoMoneyPopup::OnClickOk);
+}
+
+void NoMoneyPopup::OnClickOk()
+{
+    // An OK that left the notice standing would look broken: it closes as the close button does.
+    PlayUi();
+    OnClickClose();
 }
 
 void NoMoneyPopup::Describe(Fields& fields)
 {
-    OvershootPopup::Describe(fields);
+    BasePopupController::Describe(fields);
     fields("okBtn", _okBtn);
 }
 
 void QuitMinimartPopup::OnCreate()
 {
-    OvershootPopup::OnCreate();
+    BasePopupController::OnCreate();
     _okBtn->clicked.Connect(this, &QuitMinimartPopup::OnClickOk);
 }
 
@@ -58,13 +65,13 @@ void QuitMinimartPopup::OnClickOk()
 
 void QuitMinimartPopup::Describe(Fields& fields)
 {
-    OvershootPopup::Describe(fields);
+    BasePopupController::Describe(fields);
     fields("okBtn", _okBtn);
 }
 
 void RemoveAdsItemPopup::OnCreate()
 {
-    OvershootPopup::OnCreate();
+    BasePopupController::OnCreate();
     _removeBtn->clicked.Connect(this, &RemoveAdsItemPopup::OnClickRemove);
 }
 
@@ -78,7 +85,7 @@ void RemoveAdsItemPopup::OnClickRemove()
 
 void RemoveAdsItemPopup::Describe(Fields& fields)
 {
-    OvershootPopup::Describe(fields);
+    BasePopupController::Describe(fields);
     fields("removeBtn", _removeBtn);
 }
 

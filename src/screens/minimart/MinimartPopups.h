@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/popups/IntroPopup.h"
+#include "ui/popups/BasePopupController.h"
 
 namespace CoreUI {
 
@@ -13,8 +14,8 @@ protected:
     void OnClickBtnGo() override;
 };
 
-// The money does not cover the cart and the product tapped.
-class NoMoneyPopup : public OvershootPopup {
+// The money does not cover the cart and the product tapped. These three notices keep the plain swell and settle.
+class NoMoneyPopup : public BasePopupController {
 public:
     void Describe(Fields& fields) override;
 
@@ -22,11 +23,13 @@ protected:
     void OnCreate() override;
 
 private:
+    void OnClickOk();
+
     Ref<Button> _okBtn;
 };
 
 // Leaving the shop or the checkout, which pays nothing.
-class QuitMinimartPopup : public OvershootPopup {
+class QuitMinimartPopup : public BasePopupController {
 public:
     void Describe(Fields& fields) override;
 
@@ -40,7 +43,7 @@ private:
 };
 
 // Giving up a prize of the claw machine, which cost an ad.
-class RemoveAdsItemPopup : public OvershootPopup {
+class RemoveAdsItemPopup : public BasePopupController {
 public:
     void Describe(Fields& fields) override;
 

@@ -87,6 +87,7 @@ void MinimartScreen::Show()
     InactiveCover();
     MultiScreen();
     _items.clear();
+    _onItsWay = _onItsWayCost = 0;
     _moneyUI->Show();
     UpdateCart();
     HideNotification();
@@ -197,7 +198,7 @@ void MinimartScreen::AddItem(MinimartItem& item)
         ShowNotification("Cart is full", NOTICE_TIME);
         return;
     }
-    if (Db().wallet.GetMoney() < GetTotalCost() + item.myData.price) {
+    if (Db().wallet.GetMoney() < GetTotalCost() + _onItsWayCost + item.myData.price) {
         Ui().screens.SpawnNoMoneyPopup();
         return;
     }
@@ -205,6 +206,17 @@ void MinimartScreen::AddItem(MinimartItem& item)
         return;
     ShowAddCartEffect(item);
     Sounds().PlaySound("Pick");
+}
+
+void MinimartScreen::HoldPlace()
+{
+    ++_onItsWay;
+}
+
+void MinimartScreen::AddHeldItem(MinimartItem& item)
+{
+    _onItsWay = std::max(_onItsWay - 1, 0);
+    AddItem(item);
 }
 
 Ref<Image> MinimartScreen::FreeFlyingIcon() const
@@ -241,10 +253,15 @@ void MinimartScreen::ShowAddCartEffect(MinimartItem& item)
     box.SetParent(_cartEffect, Keep::World);
     item.NextIconEffect();
 
+    // In the air it already takes its place, so that nothing else can fill it meanwhile.
+    ++_onItsWay;
+    _onItsWayCost += data.price;
     const Vec2 hop = _isLeftEff ? Vec2(-HOP.x, HOP.y) : HOP;
     _isLeftEff = !_isLeftEff;
     box.TweenAnchoredPosition(box.AnchoredPosition() + hop, HOP_TIME, Ease::InOutSine)
         .OnComplete(this, [this, icon, data] {
+            _onItsWay = std::max(_onItsWay - 1, 0);
+            _onItsWayCost = std::max(_onItsWayCost - data.price, 0);
             InactiveCover();
             Land(icon, data);
         });
@@ -279,7 +296,7 @@ void MinimartScreen::WriteCartTexts()
     _amountTxt->SetText(fmt::format("{}/{}", _items.size(), MAX_AMOUNT));
     _costTxt->SetNumber(GetTotalCost());
     // Whatever is still in the air, the checkout opens only for a full cart.
-    const bool isFull = IsCartFull();
+    const bool isFull = std::ssize(_items) >= MAX_AMOUNT;
     _confirmBtn->SetInteractable(isFull);
     _confirmBtn->GetNode().Get<Image>()->SetSprite(isFull ? _greenConfirm : _greyConfirm);
 }

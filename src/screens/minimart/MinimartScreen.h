@@ -36,13 +36,17 @@ public:
     static float GetMulValue();
     int GetTotalCost() const;
     const std::vector<MinimartItemData>& Items() const { return _items; }
-    bool IsCartFull() const { return std::ssize(_items) >= MAX_AMOUNT; }
+    // Counting what is on its way in: a product in its hop, and the claw's prize from the moment it drops.
+    bool IsCartFull() const { return std::ssize(_items) + _onItsWay >= MAX_AMOUNT; }
     bool CanConfirm() const;
     const std::vector<Ref<MinimartShelves>>& Shelves() const { return _minimartShelves; }
     ScrollView& Scroll() const { return *_scroll; }
 
     // The cart.
     void AddItem(MinimartItem& item);
+    // The claw keeps a place for its prize while it grabs, and puts the prize in that place.
+    void HoldPlace();
+    void AddHeldItem(MinimartItem& item);
     void RemoveItem();
     void RemoveItemImmediately();
     void UpdateCart();
@@ -112,6 +116,9 @@ private:
     Ref<Text> _notiTxt;
 
     std::vector<MinimartItemData> _items;
+    // Places taken by products that have not landed yet, and what they cost.
+    int _onItsWay = 0;
+    int _onItsWayCost = 0;
     RoutineHandle _waitToPlayIdleCorou;
     std::vector<int> _lstExpreId;
     bool _isLeftEff = false;

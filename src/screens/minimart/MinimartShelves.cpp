@@ -168,6 +168,9 @@ void MinimartShelves::OnClickClawBtn()
 
 void MinimartShelves::Clawing()
 {
+    // The ad is watched: the prize has its place in the cart from now on.
+    if (Ui().minimartScr)
+        Ui().minimartScr->HoldPlace();
     _clawBtn->SetInteractable(false);
     _knob->SetEnabled(false);
     _knob->GetNode().Get<Image>()->SetSprite(_greyKnob);
@@ -209,7 +212,7 @@ void MinimartShelves::GrabPrize()
 void MinimartShelves::DropPrize()
 {
     if (Ui().minimartScr)
-        Ui().minimartScr->AddItem(*_clawItem);
+        Ui().minimartScr->AddHeldItem(*_clawItem);
     _clawItem->SetNodeActive(false);
     MoveClaw();
     _clawBtn->SetInteractable(true);
