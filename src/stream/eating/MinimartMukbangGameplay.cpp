@@ -139,6 +139,15 @@ Vec2 MinimartMukbangGameplay::GetMovingFoodPos(const Asset<Sprite>& sprite) cons
     return CoreUI::UIManager::CalculateAdjustedLocalPosition(sprite, finger) + Vec2(0, StreamerScale() * DISTANCE_FOOD);
 }
 
+Vec2 MinimartMukbangGameplay::FingerToFeed(const MinimartFood& food) const
+{
+    // The carry position, undone: the piece is held above the finger and centred on it.
+    const Asset<Sprite> piece = food.SpoonSprite(std::to_string(std::max(food.status, 1)));
+    const Vec2 mouth = _mouth->WorldPosition() - Vec2(0, StreamerScale() * DISTANCE_FOOD);
+    return mouth -
+           (CoreUI::UIManager::CalculateAdjustedLocalPosition(piece ? piece : food.SpoonSprite("1"), mouth) - mouth);
+}
+
 void MinimartMukbangGameplay::OnFrame()
 {
     if (!_mouth || !_selectedFood || !_movingFood->IsNodeActive())
@@ -381,13 +390,17 @@ void MinimartMukbangGameplay::OnPhysicsStep()
     _isCrying = true;
     Ui().character.CharacterPlayEmotionSad();
     Vec2 from(0);
+    // The hand ends where the finger brings the piece to the mouth, not at the mouth itself.
+    Vec2 to = _mouth ? _mouth->WorldPosition() : Vec2(0);
     for (const Ref<MinimartFood>& food : _foods)
         if (food && food->IsNodeActive() && !food->IsFinished()) {
             from = food->GetNode().WorldPosition();
+            if (_mouth)
+                to = FingerToFeed(*food);
             break;
         }
     if (Ui().mukbangScr)
-        Ui().mukbangScr->ShowSwipeFoodGuideInMiniMart(true, from);
+        Ui().mukbangScr->ShowSwipeFoodGuideInMiniMart(true, from, to);
 }
 
 void MinimartMukbangGameplay::Describe(Fields& fields)

@@ -39,6 +39,8 @@ public:
     const std::vector<Ref<MinimartFood>>& Foods() const { return _foods; }
     const Ref<SpriteRenderer>& MovingFood() const { return _movingFood; }
     bool IsEating() const { return _isEating; }
+    // Where the finger has to be for the piece it would carry from this product to be at the mouth.
+    Vec2 FingerToFeed(const MinimartFood& food) const;
 
     void Describe(Fields& fields) override;
 

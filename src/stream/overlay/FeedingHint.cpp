@@ -41,6 +41,13 @@ void FeedingHint::ShowFrom(Vec2 foodPos)
     _swipeFoodGuide->Show(foodPos, _mouths.front()->GetNode().WorldPosition() + BELOW_THE_MOUTH);
 }
 
+void FeedingHint::ShowAlong(Vec2 foodPos, Vec2 fingerAtMouth)
+{
+    if (IsShowing() || _mouths.empty())
+        return;
+    _swipeFoodGuide->Show(foodPos, fingerAtMouth);
+}
+
 void FeedingHint::Hide()
 {
     if (!IsShowing())

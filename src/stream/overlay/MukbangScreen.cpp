@@ -130,10 +130,10 @@ void MukbangScreen::ShowSwipeFoodGuide(bool isShow)
         _feedingHint->Hide();
 }
 
-void MukbangScreen::ShowSwipeFoodGuideInMiniMart(bool isShow, Vec2 foodPos)
+void MukbangScreen::ShowSwipeFoodGuideInMiniMart(bool isShow, Vec2 foodPos, Vec2 fingerAtMouth)
 {
     if (isShow)
-        _feedingHint->ShowFrom(foodPos);
+        _feedingHint->ShowAlong(foodPos, fingerAtMouth);
     else
         _feedingHint->Hide();
 }

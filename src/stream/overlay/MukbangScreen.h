@@ -40,7 +40,8 @@ public:
     // The hand that shows an idle player how to feed the streamer.
     void ResetTimeWaitToShowTut();
     void ShowSwipeFoodGuide(bool isShow);
-    void ShowSwipeFoodGuideInMiniMart(bool isShow, Vec2 foodPos = Vec2(0));
+    // The minimart's play says where the finger has to end, for its pieces are held above the finger.
+    void ShowSwipeFoodGuideInMiniMart(bool isShow, Vec2 foodPos = Vec2(0), Vec2 fingerAtMouth = Vec2(0));
     bool CheckIsInSwipeFoodGuide() const;
 
     void ShowBtnInDiningMukbang();

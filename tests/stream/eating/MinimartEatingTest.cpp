@@ -1,11 +1,15 @@
 #include "core/data/tables/MinimartData.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Box.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Pointer.h"
 #include "stream/eating/EatingTest.h"
 #include "stream/eating/MinimartFood.h"
 #include "stream/eating/MinimartMukbangGameplay.h"
 #include "stream/overlay/MukbangScreen.h"
 #include "stream/results/LiveStreamEndedScreen.h"
+#include "ui/guides/SwipeFoodGuide.h"
 #include "ui/spawner/UISpawner.h"
 
 using namespace GamePlay;
@@ -236,6 +240,47 @@ TEST_F(MinimartEatingTest, AnIdleStreamerSulksOnceAndPointsAtTheFirstUnfinishedP
     EatUp(1);
     StepSeconds(3.2f);
     EXPECT_NE(Face(), "Mukbang/Expression/Sad") << "nothing is left to sulk about";
+}
+
+// The piece is held above the finger, so the hand has to end below the mouth by as much: a player who follows it eats.
+TEST_F(MinimartEatingTest, FollowingTheIdleHandFeedsTheStreamer)
+{
+    for (const int height : {960, 1200}) {
+        SCOPED_TRACE(height);
+        Restart({.height = height});
+        GoLive({Product("Potato-Chips"), Product("Milk-Tea"), Product("Tuna-Onigiri")});
+        for (const int index : {0, 1, 2})
+            Unwrap(index);
+        StepUntil([] { return Ui().mukbangScr->CheckIsInSwipeFoodGuide(); }, 4);
+        ASSERT_TRUE(Ui().mukbangScr->CheckIsInSwipeFoodGuide());
+
+        // Where the hand starts and where its fingertip comes to rest, as pixels of the screen.
+        const auto guide = FindActive<CoreUI::SwipeFoodGuide>();
+        const Box& hand = guide->hand->GetBox();
+        const Canvas& canvas = *guide->GetNode().GetInParents<Canvas>();
+        const auto pixel = [&](Vec2 onCanvas) {
+            const Vec2 screen = canvas.CanvasToScreen(onCanvas);
+            return Vec2(screen.x, Screen::Size().y - screen.y);
+        };
+        Step(1);
+        const Vec2 start = hand.AnchoredPosition();
+        Vec2 end = start;
+        for (int frame = 0; frame < 120; ++frame) {
+            Step(1);
+            if (Distance(hand.AnchoredPosition(), start) > Distance(end, start))
+                end = hand.AnchoredPosition();
+        }
+
+        Down(pixel(start));
+        StepSeconds(0.3f);
+        ASSERT_EQ(Play().SelectedFood().Get(), &Item(0)) << "the hand starts on the product";
+        const int before = Item(0).status;
+        Slide(pixel(end), 0.6f);
+        EXPECT_TRUE(StepUntil([] { return Play().IsEating(); }, 1)) << "held where the hand ends, the piece is eaten";
+        Up();
+        StepSeconds(2);
+        EXPECT_GT(Item(0).status, before);
+    }
 }
 
 } // namespace
