@@ -288,7 +288,49 @@ TEST_F(MinimartTest, TheShelvesFitTheScreenHeight)
         EXPECT_FLOAT_EQ(MinimartScreen::GetMulValue(), c.mul);
         EXPECT_EQ(Shop().Scroll().content->Get<RowLayout>()->padding.bottom, c.inset);
         EXPECT_FLOAT_EQ(Shop().GetNode().Find("cart/frontCart")->Scale().x, c.mul);
+        EXPECT_EQ(Shop().GetNode().Find("cart/inCart")->AsBox()->AnchoredPosition(), Vec2(0, 269));
+        EXPECT_EQ(Shop().Scroll().GetBox().Size().y, Ui().UI_Height - 675) << "what the top bar and counter leave";
+        EXPECT_EQ(Shop().GetNode().Find("lDoor")->AsBox()->Size(), Vec2(1500, Ui().UI_Height));
     }
+}
+
+// A stack climbs a little with each icon on the shelves, piles straight up in the freezer, and the sundae's two
+// glasses stand side by side.
+TEST_F(MinimartTest, EachStackStandsAsItsShelfHasIt)
+{
+    OpenShop();
+    const auto icons = [](const MinimartItem& item) {
+        std::vector<Vec2> places;
+        for (const Ref<Image>& icon : item.Icons())
+            places.push_back(icon->GetBox().AnchoredPosition());
+        return places;
+    };
+    const auto named = [&](std::string_view name) -> const MinimartItem& {
+        for (const Ref<MinimartShelves>& unit : Shop().Shelves())
+            for (const Ref<MinimartShelvesRow>& row : unit->Rows())
+                for (const Ref<MinimartItem>& item : row->Items())
+                    if (item->IsNodeActive() && item->myData.name == name)
+                        return *item;
+        ADD_FAILURE() << "no " << name;
+        return *Shop().Shelves()[0]->Rows()[0]->Items()[0];
+    };
+
+    const MinimartItem& chips = named("Potato-Chips");
+    const float h = chips.Icons().front()->GetBox().Size().y;
+    ASSERT_LE(h, 225) << "a bag is short enough to climb by its height";
+    for (int j = 0; j < 3; ++j)
+        EXPECT_NEAR(icons(chips)[j].y, h * MinimartItem::INCREASE_POS_Y * static_cast<float>(j), 0.01f);
+    EXPECT_GT(icons(chips)[2].x, icons(chips)[1].x);
+
+    const std::vector<Vec2> tubs = icons(named("Mochi-Ice"));
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(tubs[j], Vec2(0, 28.0f * static_cast<float>(j)));
+
+    const std::vector<Vec2> sundaes = icons(named("Classic-Sundae"));
+    ASSERT_EQ(sundaes.size(), 2);
+    EXPECT_EQ(sundaes[0], Vec2(0));
+    EXPECT_EQ(sundaes[1].y, 0);
+    EXPECT_GT(sundaes[1].x, 0);
 }
 
 TEST_F(MinimartTest, LeavingGoesHomeAndPaysNothing)

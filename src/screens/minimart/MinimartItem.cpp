@@ -16,10 +16,6 @@ namespace CoreUI {
 
 namespace {
 
-constexpr float PRICE_FONT = 45;
-constexpr float SLOT_HEIGHT = 320;
-constexpr float PRICE_TAG_MIN = 180;
-
 constexpr float SLIDE_DELAY = 0.5f;
 constexpr float SLIDE_TIME = 0.2f;
 constexpr float POP_DELAY = 0.55f;
@@ -55,9 +51,9 @@ void MinimartItem::Init(int shelvesIndex, const MinimartItemData& data, float to
         return;
     }
     _priceTxt->SetNumber(myData.price);
-    _priceTxt->SetFontSize(PRICE_FONT);
+    _priceTxt->SetFontSize(_priceFontSize);
     if (const Ref<LayoutElement> slot = GetNode().Get<LayoutElement>())
-        slot->minSize = {totalWid, SLOT_HEIGHT};
+        slot->minSize = {totalWid, _slotHeight};
 
     for (const Ref<Node>& child : _iconTrans->Children()) {
         child->KillTweens();
@@ -98,27 +94,16 @@ void MinimartItem::Init(int shelvesIndex, const MinimartItemData& data, float to
 
         const bool isFreezer = shelvesIndex == FREEZER_SHELF;
         if (amount <= 3) {
+            // Spread across the slot; in the freezer a stacking product piles straight up instead.
+            const float spread = (totalWid / w - 1) / static_cast<float>(amount - 1);
+            const bool piles = isFreezer && h <= TALL_ICON_FROM && !myData.sideBySide;
             for (int j = 0; j < amount; ++j) {
-                float x = w * ((totalWid / w - 1) / static_cast<float>(amount - 1) * static_cast<float>(j));
-                float y = 0;
-                if (h > 225 && h <= 240) {
-                    y = 14.0f * static_cast<float>(j);
-                } else if (h > 240) {
-                    y = 0;
-                } else if (isFreezer) {
-                    // Tubs stack upwards in the freezer; the sundae stands side by side.
-                    const bool isSundae = myData.name == "Classic-Sundae";
-                    y = isSundae ? 0 : 28.0f * static_cast<float>(j);
-                    if (!isSundae)
-                        x = 0;
-                } else {
-                    y = h * INCREASE_POS_Y * static_cast<float>(j);
-                }
-                BoxOf(_icons[j]).SetAnchoredPosition({x, y});
+                const float x = piles ? 0 : w * spread * static_cast<float>(j);
+                BoxOf(_icons[j]).SetAnchoredPosition({x, IconY(j, h)});
             }
         } else {
             const float f = (totalWid / w - 1) / 3;
-            const float raised = isFreezer ? 22 : h * INCREASE_POS_Y * 1.5f;
+            const float raised = isFreezer ? _freezerBackRaise : h * INCREASE_POS_Y * BACK_PAIR_RAISE;
             BoxOf(_icons[0]).SetAnchoredPosition({0, 0});
             BoxOf(_icons[1]).SetAnchoredPosition({2 * f * w, 0});
             BoxOf(_icons[2]).SetAnchoredPosition({f * w, raised});
@@ -128,9 +113,21 @@ void MinimartItem::Init(int shelvesIndex, const MinimartItemData& data, float to
 
     Node& priceTag = *_priceTxt->GetNode().Parent();
     if (const Ref<LayoutElement> tag = priceTag.Get<LayoutElement>())
-        tag->minSize.x = std::max(totalWid * 0.5f, PRICE_TAG_MIN);
+        tag->minSize.x = std::max(totalWid * PRICE_TAG_SHARE, _priceTagMinWidth);
     priceTag.SetActive(shelvesIndex != CLAW_SHELF);
     SetNodeActive(true);
+}
+
+float MinimartItem::IconY(int j, float h) const
+{
+    const auto step = static_cast<float>(j);
+    if (h > TALL_ICON_FROM && h <= TALL_ICON_TO)
+        return TALL_ICON_STEP * step;
+    if (h > TALL_ICON_TO)
+        return 0;
+    if (myData.shelves == FREEZER_SHELF)
+        return myData.sideBySide ? 0 : _freezerStep * step;
+    return h * INCREASE_POS_Y * step;
 }
 
 void MinimartItem::PlaceIcon(int index, Vec2 size, const Asset<Sprite>& sprite)
@@ -204,6 +201,8 @@ void MinimartItem::Restocked()
 void MinimartItem::Describe(Fields& fields)
 {
     fields("myBtn", _myBtn)("priceTxt", _priceTxt)("iconTrans", _iconTrans);
+    fields("slotHeight", _slotHeight)("priceFontSize", _priceFontSize)("priceTagMinWidth", _priceTagMinWidth);
+    fields("freezerStep", _freezerStep)("freezerBackRaise", _freezerBackRaise);
 }
 
 } // namespace CoreUI

@@ -26,12 +26,13 @@ namespace CoreUI {
 
 namespace {
 
-// The part of the screen that the top bar and the cart leave to the shelves.
-constexpr float KEPT_FOR_BARS = 140 + 535;
+// What the top bar and the counter with the cart keep of the screen's height: the shelves' margins in the template.
+constexpr float TOP_BAR_HEIGHT = 140;
+constexpr float COUNTER_HEIGHT = 535;
+constexpr float KEPT_FOR_BARS = TOP_BAR_HEIGHT + COUNTER_HEIGHT;
 constexpr float MAX_MUL = 1.2f;
+// A taller screen lifts the shelves off the counter by a little more than half the height they could not use.
 constexpr float INSET_FACTOR = 0.5f * 1.3f;
-constexpr Vec2 CART_PLACE{0, 269};
-constexpr float DOOR_WIDTH = 1500;
 
 constexpr float TAP_FADE = 0.25f;
 constexpr float DOOR_SLIDE = 0.35f;
@@ -74,6 +75,8 @@ void MinimartScreen::OnCreate()
     ConnectIfPresent(_phoneBtn, this, &MinimartScreen::OnClickPhone);
     ConnectIfPresent(_leftArr, this, &MinimartScreen::OnClickLeftBtn);
     ConnectIfPresent(_rightArr, this, &MinimartScreen::OnClickRightBtn);
+    if (_backCart)
+        _cartPlaceY = _backCart->AnchoredPosition().y;
     // The cart swings as the shelves start to slide.
     if (_scroll)
         _scroll->dragBegan.Connect(this, &MinimartScreen::OnPlaySwipeSound);
@@ -126,12 +129,14 @@ void MinimartScreen::MultiScreen()
             static_cast<float>(static_cast<int>((height - mul * (UIManager::true_hei - KEPT_FOR_BARS)) * INSET_FACTOR));
     _phoneBtn->GetNode().SetScale(mul);
     _confirmBtn->GetNode().Parent()->SetScale(mul);
+    // The cart comes back to where the template puts it, whatever swing it was left in.
     for (const Ref<Box>& layer : {_backCart, _inCart, _frontCart}) {
         layer->SetScale(mul);
-        layer->SetAnchoredPosition(CART_PLACE);
+        layer->SetAnchoredPosition({0, _cartPlaceY});
     }
-    _lDoor->SetSize({DOOR_WIDTH, Ui().UI_Height});
-    _rDoor->SetSize({DOOR_WIDTH, Ui().UI_Height});
+    // The doors keep their drawn width and reach from the top of the screen to its bottom.
+    _lDoor->SetSize({_lDoor->Size().x, Ui().UI_Height});
+    _rDoor->SetSize({_rDoor->Size().x, Ui().UI_Height});
     _lDoor->SetAnchoredPosition({-Ui().UI_Width / 2, 0});
     _rDoor->SetAnchoredPosition({Ui().UI_Width / 2, 0});
     // A door's glass is half a 9:16 screen wide; on wider screens it is drawn wider, so that the two still meet.

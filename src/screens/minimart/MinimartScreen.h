@@ -103,6 +103,8 @@ private:
     Ref<Box> _backCart;
     Ref<Box> _frontCart;
     Ref<Box> _inCart;
+    // Where the cart's layers stand above the bottom, as the template has them.
+    float _cartPlaceY = 0;
     Ref<Scrollbar> _horBar;
     Asset<Sprite> _greyConfirm;
     Asset<Sprite> _greenConfirm;

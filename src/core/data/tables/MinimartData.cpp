@@ -6,7 +6,8 @@ namespace DataCore {
 
 void MinimartItemData::Describe(Fields& fields)
 {
-    fields("shelves", shelves)("name", name)("amount", amount)("price", price)("emoji", emoji);
+    fields("shelves", shelves)("name", name)("amount", amount)("price", price)("emoji", emoji)("sideBySide",
+                                                                                               sideBySide);
 }
 
 void ShelvesRowData::Describe(Fields& fields)

@@ -20,6 +20,8 @@ struct MinimartItemData {
     int price = 0;
     // The streamer's face when it is finished: 1 cold, 2 spicy, 3 sweet, anything else none.
     int emoji = 0;
+    // Layout only: in the freezer, its icons stand side by side rather than piled up.
+    bool sideBySide = false;
 
     MinimartItemData() = default;
     MinimartItemData(int shelves, std::string name, int amount, int price, int emoji)
