@@ -258,6 +258,46 @@ TEST_F(MinimartTest, TheArrowsStepAlongTheShelvesAndStopAtTheEnds)
     EXPECT_NEAR(scroll.NormalizedPosition().x, 1, 1e-3f);
 }
 
+// Wherever the arrows stop the shelves, on every shape, no arrow covers a price.
+TEST_F(MinimartTest, NoArrowStopHidesAPrice)
+{
+    const auto worldRect = [](Node& node) {
+        const Rect local = node.AsBox()->LocalRect();
+        const Vec2 a = node.ToWorld().Point(local.min);
+        const Vec2 b = node.ToWorld().Point(local.max);
+        return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    };
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1200}, {720, 960}, {600, 800}, {450, 1050}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Restart({.width = width, .height = height});
+        OpenShop();
+        Node& screen = Shop().GetNode();
+        for (int stop = 0; stop < 10; ++stop) {
+            SCOPED_TRACE(stop);
+            for (const char* arrow : {"leftArr", "rightArr"}) {
+                const Rect covered = worldRect(*screen.Find(arrow));
+                for (const Ref<MinimartShelves>& unit : Shop().Shelves())
+                    for (const Ref<MinimartShelvesRow>& row : unit->Rows())
+                        for (const Ref<MinimartItem>& item : row->Items()) {
+                            const Ref<Node> tag = item->GetNode().Find("tagHolder/priceTag");
+                            if (tag->IsActiveInTree()) {
+                                EXPECT_FALSE(overlaps(covered, worldRect(*tag)))
+                                    << arrow << " over " << item->myData.name;
+                            }
+                        }
+            }
+            if (!HasTarget("rightArr"))
+                break;
+            Tap("rightArr");
+            StepSeconds(0.6f);
+        }
+        EXPECT_GT(Shop().Scroll().NormalizedPosition().x, 0.99f);
+    }
+}
+
 TEST_F(MinimartTest, DraggingTheShelvesScrollsThemAndSwingsTheCart)
 {
     OpenShop();
