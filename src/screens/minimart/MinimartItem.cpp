@@ -55,6 +55,24 @@ void MinimartItem::Init(int shelvesIndex, const MinimartItemData& data, float to
     if (const Ref<LayoutElement> slot = GetNode().Get<LayoutElement>())
         slot->minSize = {totalWid, _slotHeight};
 
+    ClearIcons();
+    const Vec2 size = sprite->Size() * ICON_SIZE;
+    const int amount = myData.amount;
+    if (amount < 1 || amount > 4 || amount > _iconTrans->ChildCount()) {
+        SetNodeActive(false);
+        return;
+    }
+    StackIcons(totalWid, size, sprite);
+
+    Node& priceTag = *_priceTxt->GetNode().Parent();
+    if (const Ref<LayoutElement> tag = priceTag.Get<LayoutElement>())
+        tag->minSize.x = std::max(totalWid * PRICE_TAG_SHARE, _priceTagMinWidth);
+    priceTag.SetActive(shelvesIndex != CLAW_SHELF);
+    SetNodeActive(true);
+}
+
+void MinimartItem::ClearIcons()
+{
     for (const Ref<Node>& child : _iconTrans->Children()) {
         child->KillTweens();
         if (const Ref<Image> image = child->Get<Image>()) {
@@ -65,57 +83,47 @@ void MinimartItem::Init(int shelvesIndex, const MinimartItemData& data, float to
         child->SetScale(1);
     }
     _icons.clear();
+}
 
-    const Vec2 size = sprite->Size() * ICON_SIZE;
+void MinimartItem::StackIcons(float totalWid, Vec2 size, const Asset<Sprite>& sprite)
+{
     const float w = size.x;
     const float h = size.y;
     const int amount = myData.amount;
-    const int children = _iconTrans->ChildCount();
-    if (amount < 1 || amount > 4 || amount > children) {
-        SetNodeActive(false);
-        return;
-    }
-
     if (amount == 1) {
         PlaceIcon(0, size, sprite);
         BoxOf(_icons[0]).SetAnchoredPosition({(totalWid - w) * 0.5f, 0});
-    } else {
-        for (int j = 0; j < children; ++j) {
-            if (j < amount) {
-                PlaceIcon(j, size, sprite);
-            } else {
-                _iconTrans->Child(j).SetActive(false);
-                _iconTrans->Child(j).SetName("None");
-            }
-        }
-        // Icon 0 is drawn in front.
-        for (const Ref<Image>& icon : _icons)
-            icon->GetNode().MakeFirstSibling();
-
-        const bool isFreezer = shelvesIndex == FREEZER_SHELF;
-        if (amount <= 3) {
-            // Spread across the slot; in the freezer a stacking product piles straight up instead.
-            const float spread = (totalWid / w - 1) / static_cast<float>(amount - 1);
-            const bool piles = isFreezer && h <= TALL_ICON_FROM && !myData.sideBySide;
-            for (int j = 0; j < amount; ++j) {
-                const float x = piles ? 0 : w * spread * static_cast<float>(j);
-                BoxOf(_icons[j]).SetAnchoredPosition({x, IconY(j, h)});
-            }
+        return;
+    }
+    for (int j = 0; j < _iconTrans->ChildCount(); ++j) {
+        if (j < amount) {
+            PlaceIcon(j, size, sprite);
         } else {
-            const float f = (totalWid / w - 1) / 3;
-            const float raised = isFreezer ? _freezerBackRaise : h * INCREASE_POS_Y * BACK_PAIR_RAISE;
-            BoxOf(_icons[0]).SetAnchoredPosition({0, 0});
-            BoxOf(_icons[1]).SetAnchoredPosition({2 * f * w, 0});
-            BoxOf(_icons[2]).SetAnchoredPosition({f * w, raised});
-            BoxOf(_icons[3]).SetAnchoredPosition({3 * f * w, raised});
+            _iconTrans->Child(j).SetActive(false);
+            _iconTrans->Child(j).SetName("None");
         }
     }
+    // Icon 0 is drawn in front.
+    for (const Ref<Image>& icon : _icons)
+        icon->GetNode().MakeFirstSibling();
 
-    Node& priceTag = *_priceTxt->GetNode().Parent();
-    if (const Ref<LayoutElement> tag = priceTag.Get<LayoutElement>())
-        tag->minSize.x = std::max(totalWid * PRICE_TAG_SHARE, _priceTagMinWidth);
-    priceTag.SetActive(shelvesIndex != CLAW_SHELF);
-    SetNodeActive(true);
+    const bool isFreezer = myData.shelves == FREEZER_SHELF;
+    if (amount <= 3) {
+        // Spread across the slot; in the freezer a stacking product piles straight up instead.
+        const float spread = (totalWid / w - 1) / static_cast<float>(amount - 1);
+        const bool piles = isFreezer && h <= TALL_ICON_FROM && !myData.sideBySide;
+        for (int j = 0; j < amount; ++j) {
+            const float x = piles ? 0 : w * spread * static_cast<float>(j);
+            BoxOf(_icons[j]).SetAnchoredPosition({x, IconY(j, h)});
+        }
+        return;
+    }
+    const float f = (totalWid / w - 1) / 3;
+    const float raised = isFreezer ? _freezerBackRaise : h * INCREASE_POS_Y * BACK_PAIR_RAISE;
+    BoxOf(_icons[0]).SetAnchoredPosition({0, 0});
+    BoxOf(_icons[1]).SetAnchoredPosition({2 * f * w, 0});
+    BoxOf(_icons[2]).SetAnchoredPosition({f * w, raised});
+    BoxOf(_icons[3]).SetAnchoredPosition({3 * f * w, raised});
 }
 
 float MinimartItem::IconY(int j, float h) const

@@ -45,6 +45,8 @@ private:
     // The price tag spans at least this share of the slot.
     static constexpr float PRICE_TAG_SHARE = 0.5f;
 
+    void ClearIcons();
+    void StackIcons(float totalWid, Vec2 size, const Asset<Sprite>& sprite);
     float IconY(int j, float h) const;
 
     void PlaceIcon(int index, Vec2 size, const Asset<Sprite>& sprite);
