@@ -231,6 +231,8 @@ TEST_F(MinimartTest, AProductTappedWhileTheClawGrabsNeverMakesASixth)
     ASSERT_NE(product, targets.end()) << "a product is in view after one step to the left";
     Tap(product->screenPosition);
     ASSERT_TRUE(prize.IsActive()) << "the tap comes before the prize drops";
+    Step(2);
+    EXPECT_THAT(Texts(), testing::Contains("Cart is full")) << "the last place is the prize's from the moment it drops";
     int most = 0;
     for (int frame = 0; frame < 90; ++frame) {
         Step(1);
