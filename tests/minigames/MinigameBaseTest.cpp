@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Box.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "minigames/base/OptionBar.h"
@@ -167,5 +168,52 @@ TEST_F(MinigameBaseTest, TheCompletionScreenOffersGoUntilTheLastDishAndThenLive)
     bot.PlayOn("MukbangScreen");
     EXPECT_FALSE(IsActive("CompleteScreen"));
 }
+
+class CompletionScreenTest : public CookingTest, public testing::WithParamInterface<DataCore::GameplayName> {
+protected:
+    // How tall the dish shows, in interface units, which keep their size on the screen from shape to shape.
+    static float ShownHeight()
+    {
+        const Image& food = *Ui().completeScr->GetNode().Find("foodImg")->Get<Image>();
+        const Picture& picture = Ui().photos.exportTex->GetPicture();
+        const std::array<int, 4> bounds = OpaqueBounds(picture);
+        const float opaque = static_cast<float>(bounds[3] - bounds[1] + 1) / static_cast<float>(picture.Height());
+        return opaque * food.GetBox().Size().y * food.GetNode().Scale().y;
+    }
+};
+
+TEST_P(CompletionScreenTest, ShowsTheDishAtOneSizeOnEveryShape)
+{
+    std::optional<float> first;
+    for (const PhoneShape shape : {PhoneShape{540, 960}, PhoneShape{540, 1200}, PhoneShape{450, 1050},
+                                   PhoneShape{720, 960}, PhoneShape{600, 800}}) {
+        Restart({.width = shape.width, .height = shape.height});
+        StartCooking({GetParam(), Dish::BobaTea});
+        // The first option of every step, so that the dish is the same on every shape; the bot does the rest. The boba
+        // tea is posed to one height whatever goes in, and is left to the bot.
+        const bool choosesFirst = GetParam() != GameplayName::BobaTea;
+        for (int chosen = 0; !IsActive("CompleteScreen");) {
+            const auto offered = [this, choosesFirst, &chosen] {
+                return choosesFirst && BaseGamePlay::Running() && Minigame().Step() > chosen &&
+                       Minigame().Step() <= std::ssize(Ui().gameplayData->steps) && HasTarget("option1");
+            };
+            PlayOn([this, &offered] { return offered() || IsActive("CompleteScreen"); });
+            if (offered()) {
+                chosen = Minigame().Step();
+                Choose(1);
+            }
+        }
+        const float height = ShownHeight();
+        first = first.value_or(height);
+        EXPECT_NEAR(height / *first, 1, 0.02f)
+            << shape.width << "x" << shape.height << ": " << height << " against " << *first << " on 9:16";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDish, CompletionScreenTest,
+                         testing::Values(GameplayName::Tanghulu, GameplayName::Burger, GameplayName::SpicyNoodle,
+                                         GameplayName::Curry, GameplayName::IceCream, GameplayName::Bingsu,
+                                         GameplayName::BobaTea),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 } // namespace

@@ -214,10 +214,10 @@ void BaseGamePlay::CoverAndSlideBarAway()
     itemsRect->SlideAway().OnComplete(this, &BaseGamePlay::InactiveCover);
 }
 
-void BaseGamePlay::Finish(bool includeAnim, int extraFrameEnds)
+void BaseGamePlay::Finish(bool includeAnim, int extraFrameEnds, Posed posed)
 {
     Log::Info("Gameplay completed!!!");
-    ResultCapture(includeAnim);
+    ResultCapture(includeAnim, posed);
 
     const auto open = [extraFrameEnds] {
         Ui().StartDelayAction(UIManager::FrameEnds{extraFrameEnds}, OpenCompleteScreen);
@@ -225,23 +225,23 @@ void BaseGamePlay::Finish(bool includeAnim, int extraFrameEnds)
     Ui().StartDelayAction(COMPLETION_DELAY, {this, open});
 }
 
-void BaseGamePlay::ResultCapture(bool includeAnim)
+void BaseGamePlay::ResultCapture(bool includeAnim, Posed posed)
 {
     if (Ui().anim)
         Ui().anim->GetNode().SetLayer(includeAnim ? "Result" : "Animations");
-    Ui().photos.Capture();
+    Ui().photos.Capture(posed == Posed::AtKitchenSize ? 1 : Ui().NarrowFit());
 }
 
-void BaseGamePlay::FinishMaskedDish(bool includeAnim, int extraFrameEnds)
+void BaseGamePlay::FinishMaskedDish(bool includeAnim, int extraFrameEnds, Posed posed)
 {
-    Finish(includeAnim, extraFrameEnds);
+    Finish(includeAnim, extraFrameEnds, posed);
     Eating().SetUseMaskFoodInfos(_myData->gameplayName, FinishedDishPicture(_myData->gameplayName), _lstOptionChosenId);
 }
 
 void BaseGamePlay::FinishMaskedAtKitchenSize(bool includeAnim, int extraFrameEnds)
 {
     FitTo(DISH_SCALE * Ui().NarrowFit());
-    FinishMaskedDish(includeAnim, extraFrameEnds);
+    FinishMaskedDish(includeAnim, extraFrameEnds, Posed::AtKitchenSize);
     MultiScreen();
 }
 

@@ -79,9 +79,11 @@ protected:
     // `FinishMaskedDish` also hands the capture over to be eaten in bites.
     void CoverAndSlideBarAway();
     // What the result camera shows decides the picture; the shared skeleton is in it only with `includeAnim`.
-    static void ResultCapture(bool includeAnim);
-    void Finish(bool includeAnim, int extraFrameEnds = 0);
-    void FinishMaskedDish(bool includeAnim, int extraFrameEnds = 0);
+    // A dish is pictured as the kitchen shows it, smaller on a narrow screen, unless it is posed at its 9:16 size.
+    enum class Posed { AsShown, AtKitchenSize };
+    static void ResultCapture(bool includeAnim, Posed posed = Posed::AsShown);
+    void Finish(bool includeAnim, int extraFrameEnds = 0, Posed posed = Posed::AsShown);
+    void FinishMaskedDish(bool includeAnim, int extraFrameEnds = 0, Posed posed = Posed::AsShown);
     // That, taken at the kitchen's own size on every screen so that the picture fits its place on the eating table.
     void FinishMaskedAtKitchenSize(bool includeAnim, int extraFrameEnds = 0);
 

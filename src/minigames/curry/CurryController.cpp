@@ -102,7 +102,7 @@ void CurryController::CaptureAtKitchenSize()
     pot.SetScale(1);
     pot.SetPosition({0, POT_Y});
     FollowPot();
-    FinishMaskedDish(true);
+    FinishMaskedDish(true, 0, Posed::AtKitchenSize);
     MultiScreen();
     pot.SetScale(scale);
     pot.SetPosition(position);

@@ -45,8 +45,9 @@ void CompleteScreen::Show()
 {
     const DayProgress& progress = Db().progress;
     _foodImg->SetSprite(FinishedDishPicture(Ui().gameplayData->gameplayName));
-    // The minigame was shrunk by as much on a narrow screen.
-    _foodImg->GetNode().SetScale(FOOD_SCALE * Ui().NarrowFit());
+    // Enlarged by as much as the dish was shrunk for its picture, so that it shows at one size on every screen. The
+    // stock picture has one size everywhere.
+    _foodImg->GetNode().SetScale(FOOD_SCALE * (Ui().photos.exportTex ? Ui().photos.exportShrink : 1));
     if (HasAnotherDish())
         Ui().gameplayData = LoadGameplayData(progress.listGpNameInThisPlayTime[progress.numberTimesMakeFoodComplete]);
 

@@ -49,9 +49,10 @@ int NextPost()
 
 } // namespace
 
-void Photos::Capture()
+void Photos::Capture(float shrink)
 {
     exportTex = resultCam->Capture(PHOTO_SIZE, PHOTO_SIZE);
+    exportShrink = shrink;
 }
 
 void Photos::CapturePlayerMukbang(Vec2 cameraOffset)

@@ -16,9 +16,10 @@ public:
     Ref<Camera> resultCam;
     Ref<Camera> screenShotCam;
 
-    // The dish, on a clear background.
+    // The dish, on a clear background, and how many times smaller than on a 9:16 screen it was posed for that.
     Asset<Texture> exportTex;
-    void Capture();
+    float exportShrink = 1;
+    void Capture(float shrink);
 
     // Written as the photo and the thumbnail of the post that the next result screen makes.
     void CapturePlayerMukbang(Vec2 cameraOffset);
