@@ -1,11 +1,17 @@
 #include "core/data/DataBaseManager.h"
 
 #include "engine/content/Fields.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Text.h"
 
 #include <cmath>
 
 namespace DataCore {
+
+float DataBaseManager::mul()
+{
+    return Canvas::FitFactor();
+}
 
 Tween DataBaseManager::UpdateTextTween(Text& label, int startValue, int endValue, float timeUpdate,
                                        Action actionOnCompleted)

@@ -32,8 +32,8 @@ public:
     Asset<DinningFoodData> dinningFoodData;
     Asset<DonatedMoneyInDiningMukbagnData> donatedMoneyInDinMukData;
 
-    // The fit factor: how much taller than 9:16 the screen is.
-    float mul = 1;
+    // The fit factor: how much taller than 9:16 the screen is. The interface calls it `ScaleUiValue`.
+    static float mul();
 
     // The last moment to pay what the player is still owed.
     Signal<> quitting;

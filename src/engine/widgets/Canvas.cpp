@@ -21,6 +21,12 @@ Vec2 Canvas::FittedSize()
     return {DESIGN_SIZE.y * screen.x / screen.y, DESIGN_SIZE.y};
 }
 
+float Canvas::FitFactor()
+{
+    const Vec2 size = FittedSize();
+    return (size.y / size.x) / (DESIGN_SIZE.y / DESIGN_SIZE.x);
+}
+
 Vec2 Canvas::Size() const
 {
     return _mode == CanvasMode::Screen ? FittedSize() : GetBox().Size();

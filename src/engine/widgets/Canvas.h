@@ -17,8 +17,10 @@ class Canvas : public DrawScope {
 public:
     static constexpr Vec2 DESIGN_SIZE{1080, 1920};
 
-    // The design space, grown along one axis to the screen's shape.
+    // The design space, grown along one axis to the screen's shape; and how much taller for its width than the design
+    // that is, above 1 on a screen narrower than the design's shape.
     static Vec2 FittedSize();
+    static float FitFactor();
 
     CanvasMode Mode() const { return _mode; }
     Vec2 Size() const;

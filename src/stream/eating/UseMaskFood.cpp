@@ -18,7 +18,7 @@ void ShowDish(BiteView& view, const UseMaskFoodInfos& infos)
     view.SetPicture(infos.foodSprite);
     view.SetBites(infos.useMaskInfos->masksSprite, infos.useMaskInfos->outlineMasksSprite, infos.outlineColor);
     view.GetNode().SetPosition(infos.foodLocalPos);
-    view.GetNode().SetScale(infos.foodLocalScale * Db().mul);
+    view.GetNode().SetScale(infos.foodLocalScale * Db().mul());
 }
 
 } // namespace
@@ -30,7 +30,7 @@ void ClickedUseMaskFood::Create(const UseMaskFoodInfos& infos)
 
     // The plate is fitted like the picture, so that the dish sits on it on every screen.
     _dishSr->SetSprite(infos.useMaskInfos->dishSprite);
-    _dishSr->GetNode().SetScale(Db().mul);
+    _dishSr->GetNode().SetScale(Db().mul());
     _dishSr->GetNode().SetPosition({0, -(Ui().UI_Width - DESIGN_WIDTH) * PLATE_SINK});
 }
 

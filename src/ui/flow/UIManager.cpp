@@ -139,13 +139,17 @@ void UIManager::OnFirstFrame()
     screens.SpawnHomeScreen(false);
 }
 
+float UIManager::ScaleUiValue()
+{
+    return Canvas::FitFactor();
+}
+
 void UIManager::MultiScreenUI()
 {
     const Vec2 fitted = Canvas::FittedSize();
     UI_Width = fitted.x;
     UI_Height = fitted.y;
     stage.bg->GetNode().SetScale(1);
-    Db().mul = ScaleUiValue();
 }
 
 } // namespace CoreUI

@@ -48,7 +48,7 @@ public:
     float UI_Width = true_wid;
     float UI_Height = true_hei;
     // The fit factor: above 1 on screens narrower than 9:16. And the larger of that and 1.
-    float ScaleUiValue() const { return (UI_Height / UI_Width) / (true_hei / true_wid); }
+    static float ScaleUiValue();
     float NarrowFit() const { return std::max(1.0f, ScaleUiValue()); }
 
     // The shared timers, which outlast any screen. With nothing to wait for they run the action at once.
