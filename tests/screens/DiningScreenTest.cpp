@@ -1,5 +1,7 @@
 #include "core/character/SkeletonAnimController.h"
 #include "core/data/DataBaseManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Box.h"
 #include "engine/widgets/Image.h"
 #include "pilot/bot/Bot.h"
@@ -13,6 +15,8 @@
 #include "stream/overlay/MukbangScreen.h"
 #include "support/GameTest.h"
 #include "ui/flow/UIManager.h"
+
+#include <fmt/format.h>
 
 using namespace CoreUI;
 using testing::ElementsAreArray;
@@ -112,6 +116,23 @@ TEST_F(DiningScreenTest, LeavingOnTheBuyTutorialKeepsTheFirstTrayFree)
     Tap("btnBuy");
     Until(IsStreaming);
     EXPECT_EQ(Db().wallet.GetMoney(), money);
+}
+
+TEST_F(DiningScreenTest, TheRestaurantsWallShowsThroughItAndHomeGetsItsOwnBack)
+{
+    Open();
+    EXPECT_EQ(Ui().stage.bg->GetSprite()->Path(), "Background/Wall/Dining");
+    EXPECT_FALSE(Ui().stage.table->IsNodeActive());
+    EXPECT_FALSE(Ui().stage.foodOnTable->IsNodeActive());
+
+    Tap("btnBack");
+    UntilActive<HomeScreen>();
+    EXPECT_EQ(Ui().stage.bg->GetSprite()->Path(),
+              fmt::format("Background/Wall/{}", Db().wardrobe.CurrentWallpaperId()));
+    EXPECT_EQ(Ui().stage.table->GetSprite()->Path(),
+              fmt::format("Background/Table/{}", Db().wardrobe.CurrentTableId()));
+    EXPECT_TRUE(Ui().stage.table->IsNodeActive());
+    EXPECT_TRUE(Ui().stage.foodOnTable->IsNodeActive());
 }
 
 TEST_F(DiningScreenTest, ALaterTrayCostsItsSumOnceAndTooLittleMoneyChangesNothing)

@@ -42,6 +42,7 @@ void HideDiningScreen()
         Ui().dinningScr->SetNodeActive(false);
 }
 
+// Home gets its own wall and table back from the restaurant's.
 void LeaveForHome()
 {
     HideDiningScreen();

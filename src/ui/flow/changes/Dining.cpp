@@ -7,7 +7,9 @@ namespace CoreUI {
 
 namespace {
 
-// The streamer stands in the restaurant, with no table.
+// The streamer stands in the restaurant, with no table. The screen is drawn over the stage, which shows through its
+// window and between its conveyors: left as it was, the player's own wall, table and cake would stand in the
+// restaurant.
 void ShowDiningScreen()
 {
     Ui().stage.ShowTableAndWallInDining(true);
