@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Box.h"
+#include "screens/dining/DinningScreen.h"
 #include "screens/dressup/DressupScreen.h"
 #include "screens/minimart/MinimartScreen.h"
 #include "screens/minimart/MinimartShelves.h"
@@ -114,8 +115,32 @@ TEST_P(ScreenShapesTest, TheTreatOnTheRaisedTableShowsAboveTheDressUpPanel)
     EXPECT_GE(Ui().stage.foodOnTable->WorldBounds().min.y, panelTop - SHADOW);
 }
 
+TEST_P(ScreenShapesTest, TheDiningUndoButtonStaysClearOfTheConveyorsAndOfBuy)
+{
+    GoHome();
+    Tap("btnDining");
+    Until([] { return Ui().dinningScr && Ui().dinningScr->IsActive(); });
+    StepSeconds(1);
+    const Node& screen = Ui().dinningScr->GetNode();
+    const auto seen = [&screen](std::string_view name) {
+        const Rect rect = WorldRect(*screen.Find(name));
+        return Rect{{std::min(rect.min.x, rect.max.x), std::min(rect.min.y, rect.max.y)},
+                    {std::max(rect.min.x, rect.max.x), std::max(rect.min.y, rect.max.y)}};
+    };
+    const Rect undo = seen("bottomBar/btnUndo");
+    EXPECT_GT(undo.min.x, seen("cheapColumn").max.x);
+    EXPECT_LT(undo.max.x, seen("expensiveColumn").min.x);
+    for (const std::string_view part : {"bottomBar/btnBuy", "bottomBar/btnBuy/moneyInBtnBuy", "count"}) {
+        const Rect other = seen(part);
+        const bool apart = undo.max.x < other.min.x || other.max.x < undo.min.x || undo.max.y < other.min.y ||
+                           other.max.y < undo.min.y;
+        EXPECT_TRUE(apart) << part;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,
-                         testing::Values(std::pair(540, 960), std::pair(540, 1200), std::pair(720, 960)),
+                         testing::Values(std::pair(540, 960), std::pair(540, 1200), std::pair(720, 960),
+                                         std::pair(600, 800), std::pair(450, 1050)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
 } // namespace
