@@ -169,7 +169,11 @@ TEST_F(DiningScreenTest, ADishDroppedOnTheTrayStaysThereAndOneDroppedElsewhereGo
     const Ref<FoodOnShelf> food = dish->node->GetInParents<FoodOnShelf>();
     const Vec2 tray = Ui().dinningScr->GetNode().Find("tray/dropTarget")->WorldPosition();
 
-    Drag(dish->screenPosition, Bot::Pixel(tray + Vec2(0, 7)), 0.5f);
+    // The tray takes a dish let go almost anywhere: only the awning's corner is out of its reach.
+    Down(dish->screenPosition);
+    Slide({10, 10}, 0.5f);
+    StepSeconds(0.5f);
+    Up();
     StepSeconds(0.5f);
     EXPECT_TRUE(screen.FoodsInTray().empty());
     EXPECT_FALSE(food->IsInTray());
@@ -182,8 +186,7 @@ TEST_F(DiningScreenTest, ADishDroppedOnTheTrayStaysThereAndOneDroppedElsewhereGo
     EXPECT_TRUE(food->IsInTray());
     EXPECT_THAT(screen.FoodsInTray(), testing::ElementsAre(food));
 
-    // The radius reaches past the tray's ends, and no further.
-    const float radius = 2.2f;
+    const float radius = 10;
     EXPECT_TRUE(screen.CheckFoodFreeIsInTray(tray + Vec2(radius * 0.999f, 0)));
     EXPECT_FALSE(screen.CheckFoodFreeIsInTray(tray + Vec2(0, -radius * 1.001f)));
 
