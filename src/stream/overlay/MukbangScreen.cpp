@@ -221,8 +221,10 @@ int MukbangScreen::CommentCap() const
 {
     if (Ui().mukbangInMode != MukbangInMode::MainGamePlay)
         return _maxNumberOfCommentsCanShowInMinimMart;
-    // The taller the screen, the more room there is under the foods.
-    return static_cast<int>(std::lround(static_cast<float>(_maxNumberOfCommentsCanShow) * Ui().ScaleUiValue()));
+    // On a screen wider than 9:16 the table stands larger, and the top line of a full chat would cover the feet of the
+    // foods: there it keeps fewer.
+    const float fit = std::min(1.0f, Ui().ScaleUiValue());
+    return static_cast<int>(std::lround(static_cast<float>(_maxNumberOfCommentsCanShow) * fit));
 }
 
 void MukbangScreen::ShowNextComment()

@@ -8,6 +8,8 @@
 #include "stream/overlay/ViewerAvatarRow.h"
 #include "ui/spawner/UISpawner.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 using namespace CoreUI;
@@ -172,6 +174,27 @@ TEST_F(OverlayTest, TheChatNeverRunsDryNorShowsAViewerTwice)
     EXPECT_GT(messages.size(), 8u);
     EXPECT_LE(Scene::FindAll<CommentInStream>().size(), 4u);
 }
+
+struct ChatShape {
+    int width, height;
+    std::size_t lines;
+};
+
+class ChatShapesTest : public OverlayTest, public testing::WithParamInterface<ChatShape> {};
+
+TEST_P(ChatShapesTest, TheMainChatKeepsItsThreeLinesAndFewerWhereTheTableStandsLarger)
+{
+    Restart({.width = GetParam().width, .height = GetParam().height});
+    GoLive(MukbangInMode::MainGamePlay, false);
+    std::size_t most = 0;
+    Watch(40, [&most] { most = std::max(most, Comments(TypeCommentOwner::Viewer).size()); });
+    EXPECT_EQ(most, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ChatShapesTest,
+                         testing::Values(ChatShape{540, 960, 3}, ChatShape{540, 1200, 3}, ChatShape{450, 1050, 3},
+                                         ChatShape{720, 960, 2}, ChatShape{600, 800, 2}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 TEST_F(OverlayTest, AFulfilledRequestIsPaidFromItsCardBeforeTheGiftComes)
 {
