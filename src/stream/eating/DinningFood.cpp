@@ -206,11 +206,17 @@ void DinningFood::OnEatenEvent()
             } else {
                 After(EatingAnims::TEETH_CLOSE, {this, &DinningFood::ShowMovedBite});
             }
+        } else {
+            return CheckDoneEating();
         }
     } else if (_foodInfos->howToEat == TypeHowToEat::ByCrockery) {
         _movedFoodCollider->SetEnabled(false);
         After(EatingAnims::TEETH_CLOSE, {this, [this] { ShowMovedFood(false); }});
+    } else {
+        return CheckDoneEating();
     }
+    // Each bite frees the hand and starts the hint's wait afresh; a food kept at the mouth is still bitten again.
+    SetHolding(false);
     CheckDoneEating();
 }
 

@@ -125,6 +125,29 @@ TEST_F(DiningFoodsTest, PiecesGoFromTheFirstAndADrinkEmptiesOverManyTrips)
     EXPECT_THAT(toppings(), testing::ElementsAre(false, false, false, false));
 }
 
+TEST_F(DiningFoodsTest, EachBiteFreesTheHandAndAFoodKeptAtTheMouthIsBittenAgain)
+{
+    Bot(*this).GoHome();
+    // Pieces, and a food bitten by masks.
+    GoDining({2, 1, 3});
+    for (const int dish : {0, 1}) {
+        const DinningFood& food = Dish(dish);
+        const Ref<Collider> onTable = food.GetNode().Find("foodCollider")->Get<Collider>();
+        const Vec2 finger = onTable->WorldBounds().Center();
+        Bot(*this).Press(finger);
+        Until([&] { return static_cast<bool>(Carried(food)); }, 1);
+        EXPECT_TRUE(Eating().isHoldingFood);
+        const Vec2 tip = Carried(food)->WorldBounds().Center();
+        Slide(Bot::Pixel(Mouth() + finger - tip), 0.2f);
+        Until([&] { return food.AteTimes() == 1; }, 2);
+        EXPECT_FALSE(Eating().isHoldingFood) << "food " << food.IdFood();
+        StepSeconds(3);
+        EXPECT_GT(food.AteTimes(), 1) << "food " << food.IdFood();
+        LetGo();
+        StepSeconds(0.3f);
+    }
+}
+
 // The restaurant's own plate view, which the menu's templates do without.
 TEST_F(DiningFoodsTest, APlateViewLosesPiecesFromTheLastOrTheRecordsBites)
 {
