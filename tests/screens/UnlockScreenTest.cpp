@@ -11,6 +11,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <set>
+
 using namespace CoreUI;
 using testing::Contains;
 
@@ -64,6 +66,23 @@ TEST_F(UnlockScreenTest, DishesOutstayTheFadeAndLandOnLive)
         Until("btnLive");
         const Vec2 live = FindActive<HomeScreen>()->GetNode().Find("btnLive")->WorldPosition();
         EXPECT_LT(glm::distance(food->WorldPosition(), live), 0.1f);
+    }
+}
+
+TEST_F(UnlockScreenTest, OnlyTheListOfOptionsComesWithAChime)
+{
+    for (const int day : {2, 3, 6}) {
+        SCOPED_TRACE(day);
+        StartDay(day);
+        ASSERT_TRUE(IsGreeted());
+        std::set<std::string> heard;
+        while (!HasTarget("btnContinue")) {
+            Step();
+            for (const std::string& sound : Sounds())
+                heard.insert(sound);
+        }
+        EXPECT_FALSE(heard.contains("Sounds/Unlock"));
+        EXPECT_EQ(heard.contains("Sounds/Result"), day >= 6);
     }
 }
 

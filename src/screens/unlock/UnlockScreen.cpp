@@ -130,7 +130,6 @@ Routine UnlockScreen::ShowUnlockedFood(int day)
         _centerFoodImg->SetSprite(day == LAST_DISH_DAY ? _foodSprites.back() : _foodSprites.front());
     }
 
-    Sounds().PlaySound("Unlock");
     co_await FadeTo(1);
     co_await Wait::Seconds(PAUSE_AFTER_FADE);
     co_await ShowBtnContinue();
