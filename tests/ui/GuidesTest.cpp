@@ -50,6 +50,19 @@ TEST_F(GuidesTest, EachHandLoopsAtItsPaceAndFadesAway)
     }
 }
 
+TEST_F(GuidesTest, TheFilledRingFadesAtOnceAndTheHandLingersAMoment)
+{
+    const auto guide = Make<TapHoldGuide>("include: UI/TapHoldGuide");
+    Until([&] { return guide->circle->Fill() == 1; });
+    StepSeconds(0.1f);
+    EXPECT_EQ(guide->hand->Alpha(), 1);
+    EXPECT_LT(guide->circle->Alpha(), 0.8f);
+    EXPECT_LT(guide->circleIcon->Alpha(), 0.8f);
+    StepSeconds(0.1f);
+    EXPECT_EQ(guide->circle->Alpha(), 0);
+    EXPECT_GT(guide->hand->Alpha(), 0.3f);
+}
+
 TEST_F(GuidesTest, TheTapHandPointsAtABoxOrAWorldPoint)
 {
     const auto guide = Make<TapGuide>("include: UI/TapGuide");
