@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Box.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "minigames/base/OptionBar.h"
@@ -55,9 +56,15 @@ TEST_F(MinigameBaseTest, TheBarListsFreeOptionsFirstMarksTheRequestAndStartsAfre
     options.resize(4);
     options[0].cost = options[2].cost = 100;
     options[1].miniThumbnail = options[0].thumbnail;
+    // Whatever a button went through before, a new step offers it plain and tappable.
+    BaseGameplayOptionItem& reused = *Bar().items[0];
+    reused.GetNode().Get<Button>()->SetEnabled(false);
+    reused.GetNode().Find("icon")->Get<Image>()->SetColor(Color::White(0.4f));
 
     Bar().SetItemData(1, options, options[2]);
     StepSeconds(0.5f);
+    EXPECT_TRUE(reused.GetNode().Get<Button>()->IsEnabled());
+    EXPECT_EQ(reused.GetNode().Find("icon")->Get<Image>()->GetColor(), Color::White());
     EXPECT_THAT(Offered(), ElementsAre(1, 3, 0, 2));
     EXPECT_THAT(Offered("likeGO"), ElementsAre(2));
     EXPECT_THAT(Offered("miniIcon"), ElementsAre(1));

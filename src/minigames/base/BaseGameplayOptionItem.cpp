@@ -20,6 +20,9 @@ void BaseGameplayOptionItem::Init(const GameplayOptionData& suggestData, BaseOpt
 void BaseGameplayOptionItem::SetActiveUI()
 {
     const GameplayOptionData& option = _myData.data;
+    _myBtn->SetEnabled(true);
+    _icon->SetColor(Color::White());
+    _miniIcon->SetColor(Color::White());
     _miniIcon->SetSprite(option.miniThumbnail);
     _miniIcon->SetNodeActive(option.miniThumbnail != nullptr);
     SetActivedFrame();
