@@ -51,6 +51,13 @@ TEST_F(SoundManagerTest, TheSettingsAndAdsSilenceTheirOwnKind)
     Sounds().PlayBGM(Tune::Dinning);
     Sounds().PlaySound("UI");
     EXPECT_THAT(Busy(), UnorderedElementsAre("UI"));
+
+    // With sound off a new line neither plays nor cuts short the one under way.
+    Sounds().SetShowingAds(false);
+    Sounds().PlaySoundCallName();
+    Db().settings.SetSoundStatus(0);
+    Sounds().PlaySoundCallName();
+    EXPECT_THAT(Busy(), UnorderedElementsAre("UI", "Emotion_1"));
 }
 
 TEST_F(SoundManagerTest, ADelayedSoundHoldsItsVoiceUntilItIsStopped)

@@ -60,7 +60,7 @@ float SoundManager::PlaySound(const std::string& soundName, bool isLoop, float c
 
 void SoundManager::PlaySoundCallName()
 {
-    if (_isShowingAds)
+    if (_isShowingAds || !IsSoundOn())
         return;
     Stop(BusyVoices([](std::string_view name) { return name.starts_with(CALL_PREFIX); }));
     PlaySound(fmt::format("{}{}", CALL_PREFIX, Db().wardrobe.CurrentClothesId()));
