@@ -189,13 +189,15 @@ protected:
     }
 };
 
-TEST_P(CompletionScreenTest, ShowsTheDishAtOneSizeOnEveryShape)
+TEST_P(CompletionScreenTest, ShowsTheDishAtOneSizeAndTheTableOnItsPlateOnEveryShape)
 {
-    std::optional<float> first;
+    const bool isMasked = GetParam() != GameplayName::Tanghulu && GetParam() != GameplayName::BobaTea;
+    std::optional<float> first, onPlate, onTable;
     for (const PhoneShape shape : {PhoneShape{540, 960}, PhoneShape{540, 1200}, PhoneShape{450, 1050},
                                    PhoneShape{720, 960}, PhoneShape{600, 800}}) {
+        SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
         Restart({.width = shape.width, .height = shape.height});
-        StartCooking({GetParam(), Dish::BobaTea});
+        StartCooking({GetParam()});
         // The first option of every step, so that the dish is the same on every shape; the bot does the rest. The boba
         // tea is posed to one height whatever goes in, and is left to the bot.
         const bool choosesFirst = GetParam() != GameplayName::BobaTea;
@@ -212,8 +214,26 @@ TEST_P(CompletionScreenTest, ShowsTheDishAtOneSizeOnEveryShape)
         }
         const float height = ShownHeight();
         first = first.value_or(height);
-        EXPECT_NEAR(height / *first, 1, 0.02f)
-            << shape.width << "x" << shape.height << ": " << height << " against " << *first << " on 9:16";
+        EXPECT_NEAR(height / *first, 1, 0.02f) << height << " against " << *first << " on 9:16";
+        if (!isMasked)
+            continue;
+
+        // At the table the dish keeps to its plate, and on a 9:16 screen or a taller one to the table's scale.
+        PlayOn("MukbangScreen");
+        const Node& dish = *Eating().FoodOnTable().front();
+        const Picture& picture = Ui().photos.exportTex->GetPicture();
+        const std::array<int, 4> bounds = OpaqueBounds(picture);
+        const float opaque = static_cast<float>(bounds[2] - bounds[0] + 1) / static_cast<float>(picture.Width());
+        const float food =
+            opaque * dish.Find("clickedUseMaskFood/biteView/foodSr")->Get<SpriteRenderer>()->WorldBounds().Size().x;
+        const float plate = dish.Find("dishSr")->Get<SpriteRenderer>()->WorldBounds().Size().x;
+        const float table = Ui().stage.table->WorldBounds().Size().x;
+        onPlate = onPlate.value_or(food / plate);
+        EXPECT_NEAR(food / plate / *onPlate, 1, 0.02f);
+        if (Ui().ScaleUiValue() >= 1) {
+            onTable = onTable.value_or(food / table);
+            EXPECT_NEAR(food / table / *onTable, 1, 0.02f);
+        }
     }
 }
 

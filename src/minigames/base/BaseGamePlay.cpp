@@ -235,7 +235,8 @@ void BaseGamePlay::ResultCapture(bool includeAnim, Posed posed)
 void BaseGamePlay::FinishMaskedDish(bool includeAnim, int extraFrameEnds, Posed posed)
 {
     Finish(includeAnim, extraFrameEnds, posed);
-    Eating().SetUseMaskFoodInfos(_myData->gameplayName, FinishedDishPicture(_myData->gameplayName), _lstOptionChosenId);
+    Eating().SetUseMaskFoodInfos(_myData->gameplayName, FinishedDishPicture(_myData->gameplayName), _lstOptionChosenId,
+                                 FinishedDishShrink());
 }
 
 void BaseGamePlay::FinishMaskedAtKitchenSize(bool includeAnim, int extraFrameEnds)
@@ -279,6 +280,12 @@ Asset<Sprite> FinishedDishPicture(GameplayName dish)
     if (Ui().photos.exportTex)
         return Sprite::FromTexture(Ui().photos.exportTex);
     return Content::Find<Sprite>(fmt::format("DefaultFood/{}", EnumName(dish)));
+}
+
+float FinishedDishShrink()
+{
+    // The stock picture has one size everywhere.
+    return Ui().photos.exportTex ? Ui().photos.exportShrink : 1;
 }
 
 } // namespace GamePlay

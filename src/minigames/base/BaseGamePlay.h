@@ -112,7 +112,9 @@ private:
     int _pickNumber = 0;
 };
 
-// The picture of the dish just made: its capture, or a stock picture if there is none.
+// The picture of the dish just made: its capture, or a stock picture if there is none. And how many times smaller than
+// on a 9:16 screen it shows the dish.
 Asset<Sprite> FinishedDishPicture(GameplayName dish);
+float FinishedDishShrink();
 
 } // namespace GamePlay

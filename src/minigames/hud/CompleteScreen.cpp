@@ -45,9 +45,8 @@ void CompleteScreen::Show()
 {
     const DayProgress& progress = Db().progress;
     _foodImg->SetSprite(FinishedDishPicture(Ui().gameplayData->gameplayName));
-    // Enlarged by as much as the dish was shrunk for its picture, so that it shows at one size on every screen. The
-    // stock picture has one size everywhere.
-    _foodImg->GetNode().SetScale(FOOD_SCALE * (Ui().photos.exportTex ? Ui().photos.exportShrink : 1));
+    // Enlarged by as much as the dish was shrunk for its picture, so that it shows at one size on every screen.
+    _foodImg->GetNode().SetScale(FOOD_SCALE * FinishedDishShrink());
     if (HasAnotherDish())
         Ui().gameplayData = LoadGameplayData(progress.listGpNameInThisPlayTime[progress.numberTimesMakeFoodComplete]);
 

@@ -29,7 +29,8 @@ public:
     // The restaurant's dish beside the cooked ones, which only counts once an ad has paid for it.
     Ref<DinningFood> expensiveFood;
 
-    void SetUseMaskFoodInfos(GameplayName food, Asset<Sprite> foodSprite, const std::vector<OptionChosenData>& chosen);
+    void SetUseMaskFoodInfos(GameplayName food, Asset<Sprite> foodSprite, const std::vector<OptionChosenData>& chosen,
+                             float foodShrink = 1);
     // A blank, hidden cup for the minigame to copy its own into.
     void SpawnBobaTeaFood();
     static void CopySpriteAndPos(SpriteRenderer& mainSr, const SpriteRenderer& copiedSr);

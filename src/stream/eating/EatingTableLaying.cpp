@@ -42,11 +42,12 @@ Ref<Food> Lay(const std::string& path, const Ref<Node>& place)
 } // namespace
 
 void EatingTable::SetUseMaskFoodInfos(GameplayName food, Asset<Sprite> foodSprite,
-                                      const std::vector<OptionChosenData>& chosen)
+                                      const std::vector<OptionChosenData>& chosen, float foodShrink)
 {
     UseMaskFoodInfos& infos = useMaskFoodInfos.emplace();
     infos.food = food;
     infos.foodSprite = std::move(foodSprite);
+    infos.foodShrink = foodShrink;
 
     const UseMaskData& data = *Db().useMaskData;
     if (const SpoonInfos* spoon = data.GetSpoonInfos(food, chosen)) {

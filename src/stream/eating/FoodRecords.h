@@ -11,6 +11,8 @@ struct UseMaskFoodInfos {
     Asset<Sprite> foodSprite;
     Vec2 foodLocalPos{0};
     Vec2 foodLocalScale{0};
+    // How many times smaller than on a 9:16 screen the picture shows the dish.
+    float foodShrink = 1;
     Asset<Sprite> spoonSprite;
     // The dish's entry in the use-mask table.
     const UseMaskInfos* useMaskInfos = nullptr;

@@ -13,12 +13,20 @@ namespace {
 constexpr float DESIGN_WIDTH = 1080;
 constexpr float PLATE_SINK = 1.5f / 10000;
 
+// The plate is fitted to the interface's width: on a screen narrower than 9:16 it keeps the table's own scale.
+float PlateScale()
+{
+    return 1 / (Ui().UI_Width / DESIGN_WIDTH);
+}
+
 void ShowDish(BiteView& view, const UseMaskFoodInfos& infos)
 {
     view.SetPicture(infos.foodSprite);
     view.SetBites(infos.useMaskInfos->masksSprite, infos.useMaskInfos->outlineMasksSprite, infos.outlineColor);
     view.GetNode().SetPosition(infos.foodLocalPos);
-    view.GetNode().SetScale(infos.foodLocalScale * Db().mul());
+    // By the fit factor for a picture that shrank with the kitchen on a narrow screen; one that was not shrunk is
+    // fitted as its plate is, so that it sits on it at every shape.
+    view.GetNode().SetScale(infos.foodLocalScale * Db().mul() * infos.foodShrink / Ui().NarrowFit());
 }
 
 } // namespace
@@ -28,9 +36,8 @@ void ClickedUseMaskFood::Create(const UseMaskFoodInfos& infos)
     _isLifted = infos.food == GameplayName::Burger;
     ShowDish(*_biteView, infos);
 
-    // The plate is fitted like the picture, so that the dish sits on it on every screen.
     _dishSr->SetSprite(infos.useMaskInfos->dishSprite);
-    _dishSr->GetNode().SetScale(Db().mul());
+    _dishSr->GetNode().SetScale(PlateScale());
     _dishSr->GetNode().SetPosition({0, -(Ui().UI_Width - DESIGN_WIDTH) * PLATE_SINK});
 }
 
