@@ -13,7 +13,8 @@ namespace {
 constexpr float DESIGN_WIDTH = 1080;
 constexpr float PLATE_SINK = 1.5f / 10000;
 
-// The plate is fitted to the interface's width: on a screen narrower than 9:16 it keeps the table's own scale.
+// The plate is fitted to the interface's width: on a screen narrower than 9:16 it keeps the table's own scale, and on a
+// wider one it keeps its size while the table stretches.
 float PlateScale()
 {
     return 1 / (Ui().UI_Width / DESIGN_WIDTH);

@@ -62,6 +62,8 @@ void PhotoPost::Describe(Fields& fields)
 
 void PhotoPost::ShowPictures(int idPost)
 {
+    // The photo fills its frame on the card, so the card grows as a whole: a photo sized 1024 times the fit factor
+    // would spill over the card at every shape. Nor does it shrink on a wider screen, which has room for it.
     GetNode().SetScale(std::min(Ui().NarrowFit(), MAX_CARD_SCALE));
     Stage::UpdateStreamerAvatar(*_avatarImg);
     _nameTxt->SetText(Db().wardrobe.PlayerName());
