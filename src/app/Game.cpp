@@ -5,12 +5,14 @@
 #include "core/foundation/LaunchInfo.h"
 #include "engine/base/PerRun.h"
 #include "engine/scene/Scene.h"
+#include "ui/flow/Photos.h"
 
 Game::Game(Device& device, const Options& options)
     : Engine(device, {.contentFolder = Installation::ContentFolder(),
                       .seed = options.seed,
                       .width = options.width,
-                      .height = options.height})
+                      .height = options.height,
+                      .keptWithSave = {CoreUI::Photos::SCREENSHOT_FOLDER, CoreUI::Photos::THUMBNAIL_FOLDER}})
 {
     if (options.date)
         Time::FixDate(*options.date);

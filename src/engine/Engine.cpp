@@ -23,7 +23,7 @@ Engine::Engine(Device& device, const Settings& settings) : _device(device)
     Screen::SetSize(settings.width, settings.height);
     Content::SetFolder(settings.contentFolder);
     Random::Seed(settings.seed);
-    Prefs::Open(device.DataFolder());
+    Prefs::Open(device.DataFolder(), settings.keptWithSave);
     if (device.IsAudible())
         Audio::OpenDevice();
     RegisterEngineComponents();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Device;
 struct DeviceEvent;
@@ -17,6 +18,8 @@ public:
         std::uint64_t seed = 0;
         // The screen, in pixels.
         int width = 540, height = 960;
+        // What in the data folder belongs with the saved progress, beside the preferences.
+        std::vector<std::string> keptWithSave;
     };
 
     Engine(Device& device, const Settings& settings);

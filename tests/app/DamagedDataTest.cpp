@@ -6,9 +6,12 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -38,6 +41,23 @@ std::string Cut(const std::string& file, std::size_t bytes)
 {
     std::filesystem::resize_file(file, bytes);
     return file;
+}
+
+std::string Bytes(const std::string& file)
+{
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+// Every file in the folder and below it, by name, with its bytes; a pipe or a folder in a file's place has none.
+std::map<std::string, std::string> Contents(const std::string& folder)
+{
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().filename() != "events.jsonl")
+            contents[entry.path().lexically_relative(folder)] = entry.is_regular_file() ? Bytes(entry.path()) : "";
+    return contents;
 }
 
 // Whatever has happened to its data, the game starts, warns, and plays a whole stream to its post and home.
@@ -86,6 +106,149 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedDataTest,
                                                 "Progress will not be saved: the folder /proc cannot be used "
                                                 "(/proc/lock cannot be opened: No such file or directory)"}),
                          [](const auto& each) { return each.param.name; });
+
+// A save that cannot be opened for writing, for a reason other than damage, is left just as it is: the game reads
+// what it can, plays without saving, and says so in the game.
+struct Refusal {
+    const char* name;
+    // The folder of a game that has played once and quit.
+    void (*inflict)(const std::string& folder);
+    void (*undo)(const std::string& folder);
+    bool readable;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out)
+{
+    *out << refusal.name;
+}
+
+// Once home shows, past the consent form of a game that starts afresh.
+bool ToldNotSaving(Pilot& game)
+{
+    return game.StepUntil(
+        [&] {
+            if (game.HasTarget("btnAllow"))
+                game.Tap("btnAllow");
+            return std::ranges::count(game.Texts(), "Progress isn't being saved") > 0;
+        },
+        10);
+}
+
+class UnopenableSaveTest : public GameTest, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(UnopenableSaveTest, IsLeftAsItIsAndTheGamePlaysWithoutSaving)
+{
+    Play(PlayMode::Main);
+    const int day = Prefs::GetInt(CONFIG::KEY_DAY_OF_PLAYER);
+    const int money = Prefs::GetInt(CONFIG::KEY_MONEY);
+    const std::string folder = DataFolder();
+    Quit();
+    GetParam().inflict(folder);
+    const auto before = Contents(folder);
+
+    Restart();
+    EXPECT_TRUE(ToldNotSaving(*this));
+    EXPECT_THAT(Warnings(), Contains(HasSubstr("Progress will not be saved")));
+    if (GetParam().readable) {
+        EXPECT_EQ(Prefs::GetInt(CONFIG::KEY_DAY_OF_PLAYER), day);
+        EXPECT_EQ(Prefs::GetInt(CONFIG::KEY_MONEY), money);
+    }
+    Play(PlayMode::Main);
+    Quit();
+    const auto after = Contents(folder);
+    for (const auto& [name, bytes] : before)
+        EXPECT_TRUE(after.contains(name) && after.at(name) == bytes)
+            << name << " is changed, set aside or written over";
+    EXPECT_THAT(after, Not(Contains(testing::Key(HasSubstr("damaged")))));
+
+    GetParam().undo(folder);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt(CONFIG::KEY_DAY_OF_PLAYER), day);
+    EXPECT_EQ(Prefs::GetInt(CONFIG::KEY_MONEY), money);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, UnopenableSaveTest,
+    testing::Values(
+        // Left by a game of another user, say: the database cannot open its index, but the save itself reads.
+        Refusal{"ForeignIndex",
+                [](const std::string& folder) { std::filesystem::create_directory(folder + "/prefs.sqlite3-shm"); },
+                [](const std::string& folder) { std::filesystem::remove(folder + "/prefs.sqlite3-shm"); }, true},
+        // Reading a pipe would wait for ever. The save is moved away for the run and comes back after it.
+        Refusal{"PipeForTheSave",
+                [](const std::string& folder) {
+                    std::filesystem::rename(folder + "/prefs.sqlite3", folder + "/away");
+                    mkfifo((folder + "/prefs.sqlite3").c_str(), 0600);
+                },
+                [](const std::string& folder) {
+                    std::filesystem::remove(folder + "/prefs.sqlite3");
+                    std::filesystem::rename(folder + "/away", folder + "/prefs.sqlite3");
+                },
+                false},
+        Refusal{"PipeForTheLock",
+                [](const std::string& folder) {
+                    std::filesystem::remove(folder + "/lock");
+                    mkfifo((folder + "/lock").c_str(), 0600);
+                },
+                [](const std::string& folder) { std::filesystem::remove(folder + "/lock"); }, true}),
+    [](const auto& each) { return each.param.name; });
+
+// Even the superuser cannot make files in an immutable folder, so the database cannot make its index there.
+class ReadOnlyFolderTest : public GameTest {
+protected:
+    ~ReadOnlyFolderTest() override { SetImmutable(false); }
+
+    bool SetImmutable(bool immutable)
+    {
+        return RunShell(fmt::format("chattr {}i '{}' 2>/dev/null", immutable ? '+' : '-', DataFolder())).exitCode == 0;
+    }
+};
+
+TEST_F(ReadOnlyFolderTest, LoadsTheProgressAndSavesOnceItCan)
+{
+    Play(PlayMode::Main);
+    const int day = Prefs::GetInt(CONFIG::KEY_DAY_OF_PLAYER);
+    const int money = Prefs::GetInt(CONFIG::KEY_MONEY);
+    Quit();
+    if (!SetImmutable(true))
+        GTEST_SKIP() << "this file system has no immutable folders";
+
+    Restart();
+    EXPECT_EQ(Prefs::GetInt(CONFIG::KEY_DAY_OF_PLAYER), day);
+    EXPECT_EQ(Prefs::GetInt(CONFIG::KEY_MONEY), money);
+    EXPECT_TRUE(ToldNotSaving(*this));
+    Play(PlayMode::Main);
+    const int moneyNow = Prefs::GetInt(CONFIG::KEY_MONEY);
+    EXPECT_GT(moneyNow, money);
+
+    SetImmutable(false);
+    EXPECT_TRUE(StepUntil([] { return Prefs::IsSaving(); }, 10));
+    EXPECT_TRUE(StepUntil([this] { return std::ranges::count(Texts(), "Progress is saved again") > 0; }, 1));
+    Restart();
+    EXPECT_EQ(Prefs::GetInt(CONFIG::KEY_MONEY), moneyNow);
+    EXPECT_THAT(Contents(DataFolder()), Not(Contains(testing::Key(HasSubstr("damaged")))));
+}
+
+// A damaged save is set aside with the photos of its posts, and the new game's photos never take their place.
+using SetAsideTest = GameTest;
+
+TEST_F(SetAsideTest, KeepsThePhotosWithTheSave)
+{
+    Play(PlayMode::Main);
+    const std::string folder = DataFolder();
+    Quit();
+    const std::string photo = Bytes(folder + "/Screenshots/ss_1.jpg");
+    const std::string thumbnail = Bytes(folder + "/Thumbnails/screenshot_1.jpg");
+    Overwrite(folder + "/prefs.sqlite3", std::string(5000, '?'));
+
+    Restart();
+    Play(PlayMode::Main);
+    EXPECT_EQ(Db().channel.NumberPosts.Get(), 1);
+    EXPECT_EQ(Bytes(folder + "/Screenshots.damaged-1/ss_1.jpg"), photo);
+    EXPECT_EQ(Bytes(folder + "/Thumbnails.damaged-1/screenshot_1.jpg"), thumbnail);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/Screenshots/ss_1.jpg"));
+    EXPECT_THAT(Warnings(), Contains(HasSubstr("It is kept as")));
+}
 
 // Stored values that no play could have made still read as a game that goes on.
 class AbsurdDataTest : public GameTest {};

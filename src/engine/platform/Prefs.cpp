@@ -2,69 +2,134 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/Time.h"
+#include "engine/platform/PlainFile.h"
 #include "engine/platform/PrefsFile.h"
 
+#include <fcntl.h>
 #include <sys/file.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CloseFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FolderLock = std::unique_ptr<std::FILE, CloseFile>;
+// A save that could not be opened is tried again at most this often, and only with something to store.
+constexpr double REOPEN_SECONDS = 5;
+constexpr const char* FILE_NAME = "prefs.sqlite3";
 
 struct Store {
     Prefs::Values values;
     std::set<std::string> unsavedKeys;
-    FolderLock lock;
+    std::unique_ptr<PlainFile> lock;
     std::optional<PrefsFile> file;
+    fs::path folder;
+    std::vector<std::string> keptWith;
     bool failing = false;
+    bool holdsTheSave = true;
+    bool saving = false;
+    double nextOpen = 0;
+    Signal<bool> savingChanged;
 };
 
-// Nothing when another game holds it. The system lifts the lock however the process ends, so it is never stale.
-FolderLock LockFolder(const fs::path& folder)
+struct LockedByAnother {};
+
+// The system lifts the lock however the process ends, so it is never stale.
+std::unique_ptr<PlainFile> LockFolder(const fs::path& folder)
 {
     fs::create_directories(folder);
     const fs::path lockFile = folder / "lock";
-    FolderLock lock(std::fopen(lockFile.c_str(), "ae"));
-    if (!lock)
-        throw std::system_error(errno, std::generic_category(), fmt::format("{} cannot be opened", lockFile.string()));
-    if (flock(fileno(lock.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        return nullptr;
+    std::string failure;
+    auto lock = std::make_unique<PlainFile>(lockFile, O_RDONLY | O_CREAT, failure);
+    if (!*lock)
+        throw std::runtime_error(fmt::format("{} cannot be opened: {}", lockFile.string(), failure));
+    if (flock(lock->Descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw LockedByAnother();
     return lock;
 }
 
-// Under a name that no earlier casualty has, together with its write-ahead log.
-std::string SetAside(const std::string& fileName)
+// Under a name that no earlier casualty has, together with its write-ahead log and what belongs with it.
+std::string SetAside(const fs::path& folder, const std::vector<std::string>& keptWith)
 {
-    std::string newName;
-    for (int number = 1; newName.empty() || fs::exists(newName); ++number)
-        newName = fmt::format("{}.damaged-{}", fileName, number);
-    for (const char* suffix : {"-wal", "-shm", ""})
-        if (fs::exists(fileName + suffix))
-            fs::rename(fileName + suffix, newName + suffix);
-    return newName;
+    const std::string fileName = folder / FILE_NAME;
+    int number = 1;
+    while (fs::exists(fmt::format("{}.damaged-{}", fileName, number)))
+        ++number;
+    const std::string suffix = fmt::format(".damaged-{}", number);
+    for (const char* part : {"-wal", "-shm", ""})
+        if (fs::exists(fileName + part))
+            fs::rename(fileName + part, fileName + suffix + part);
+    for (const std::string& part : keptWith)
+        if (const fs::path path = folder / part; fs::exists(path) && !fs::exists(path.string() + suffix))
+            fs::rename(path, path.string() + suffix);
+    return fileName + suffix;
 }
 
-void OpenFile(Store& store, const std::string& fileName)
+// Why the database should not be handed the file, if it should not: one of them may stop the thread at a read.
+std::optional<std::string> RefusedFile(const std::string& fileName)
 {
+    for (const char* part : {"", "-wal", "-shm"})
+        if (PlainFile::IsOtherThanPlain(fileName + part))
+            return fmt::format("{}{}: {}", fileName, part, PlainFile::NOT_PLAIN);
+    return std::nullopt;
+}
+
+// What can be read of a save that cannot be written, without a change to any file.
+std::optional<Prefs::Values> ReadOnly(const std::string& fileName)
+{
+    std::error_code unknown;
+    if (PlainFile::IsOtherThanPlain(fileName) || !fs::exists(fileName, unknown))
+        return std::nullopt;
+    Prefs::Values values;
+    // What stands in the place of the write-ahead log is not one.
+    const bool noLog = !fs::exists(fileName + "-wal", unknown) || PlainFile::IsOtherThanPlain(fileName + "-wal");
+    for (const auto access : {PrefsFile::Access::ReadOnly, PrefsFile::Access::Snapshot}) {
+        if (access == PrefsFile::Access::ReadOnly && RefusedFile(fileName))
+            continue;
+        if (access == PrefsFile::Access::Snapshot && !noLog)
+            continue;
+        try {
+            const PrefsFile file(fileName, values, access);
+            return values;
+        } catch (const std::exception&) {
+        }
+    }
+    return std::nullopt;
+}
+
+void SetSaving(Store& store, bool saving)
+{
+    if (std::exchange(store.saving, saving) != saving)
+        store.savingChanged.Emit(saving);
+}
+
+// Takes the folder and the file for writing, or says why it cannot. At the first opening, the values are read from
+// the file, and a damaged file is set aside.
+void OpenForWriting(Store& store, bool first)
+{
+    if (!store.lock)
+        store.lock = LockFolder(store.folder);
+    const std::string fileName = store.folder / FILE_NAME;
+    if (const auto refusal = RefusedFile(fileName))
+        throw std::runtime_error(*refusal);
+    Prefs::Values read;
     try {
-        store.file.emplace(fileName, store.values);
+        store.file.emplace(fileName, read);
     } catch (const PrefsFile::Failure& failure) {
-        if (!failure.damaged || !fs::exists(fileName))
+        if (!first || !failure.damaged || !fs::exists(fileName))
             throw std::runtime_error(fmt::format("{}: {}", fileName, failure.what()));
-        const std::string keptAs = SetAside(fileName);
+        const std::string keptAs = SetAside(store.folder, store.keptWith);
         Log::Warning("The saved progress cannot be read ({}). It is kept as {}, and the game starts afresh.",
                      failure.what(), keptAs);
-        store.file.emplace(fileName, store.values);
+        store.file.emplace(fileName, read);
     }
+    // Later, what this run holds is newer than the file, which nothing else has written meanwhile.
+    if (first)
+        store.values = std::move(read);
 }
 
 template <typename T>
@@ -125,34 +190,76 @@ void Prefs::Remove(std::string_view key)
     store.values.erase(std::string(key));
 }
 
-void Prefs::Open(const std::string& dataFolder)
+bool Prefs::IsSaving()
+{
+    return PerRun<Store>().saving;
+}
+
+Signal<bool>& Prefs::SavingChanged()
+{
+    return PerRun<Store>().savingChanged;
+}
+
+bool Prefs::HoldsTheSave()
+{
+    return PerRun<Store>().holdsTheSave;
+}
+
+void Prefs::Open(const std::string& dataFolder, std::vector<std::string> keptWith)
 {
     Store& store = PerRun<Store>();
+    store.keptWith = std::move(keptWith);
+    std::error_code unknown;
+    store.folder = fs::absolute(dataFolder, unknown);
     try {
-        const fs::path folder = fs::absolute(dataFolder);
-        store.lock = LockFolder(folder);
-        if (store.lock)
-            OpenFile(store, folder / "prefs.sqlite3");
-    } catch (const std::runtime_error& failure) {
-        Log::Warning("Progress will not be saved: the folder {} cannot be used ({}).", dataFolder, failure.what());
+        OpenForWriting(store, true);
+        store.saving = true;
         return;
-    }
-    if (!store.lock)
+    } catch (const LockedByAnother&) {
         throw std::runtime_error(fmt::format("the game is already running with the data folder {}", dataFolder));
+    } catch (const std::runtime_error& failure) {
+        store.file.reset();
+        Log::Warning("Progress will not be saved: the folder {} cannot be used ({}).", dataFolder, failure.what());
+    }
+
+    const std::string fileName = store.folder / FILE_NAME;
+    if (auto read = ReadOnly(fileName)) {
+        store.values = std::move(*read);
+        Log::Warning("The saved progress is read, but nothing new will be saved until {} can be written.", fileName);
+    } else {
+        std::error_code error;
+        // A save that is there but cannot be read is kept for a later game; this one must not write over it.
+        store.holdsTheSave = !fs::exists(fileName, error) && !error && !PlainFile::IsOtherThanPlain(fileName);
+    }
+    store.nextOpen = Time::RealNow() + REOPEN_SECONDS;
 }
 
 void Prefs::Commit()
 {
     Store& store = PerRun<Store>();
-    if (!store.file || store.unsavedKeys.empty())
+    if (store.unsavedKeys.empty())
+        return;
+    if (!store.file && store.holdsTheSave && !store.folder.empty() && Time::RealNow() >= store.nextOpen) {
+        store.nextOpen = Time::RealNow() + REOPEN_SECONDS;
+        try {
+            OpenForWriting(store, false);
+            Log::Info("The saved progress can be written again.");
+        } catch (const std::exception&) {
+            store.file.reset();
+        } catch (const LockedByAnother&) {
+        }
+    }
+    if (!store.file)
         return;
     try {
         store.file->Write(store.unsavedKeys, store.values);
         store.unsavedKeys.clear();
         store.failing = false;
+        SetSaving(store, true);
     } catch (const PrefsFile::Failure& failure) {
         if (!store.failing)
             Log::Error("Progress could not be saved ({}). The game will keep trying.", failure.what());
         store.failing = true;
+        SetSaving(store, false);
     }
 }

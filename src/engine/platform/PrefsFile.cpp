@@ -15,12 +15,11 @@ constexpr int OPEN_PATIENCE_MS = 500;
 PrefsFile::Failure FailureOf(sqlite3* database)
 {
     const int code = sqlite3_errcode(database);
-    const bool damaged =
-        code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_CANTOPEN;
+    const int kind = code & 0xff;
+    const bool damaged = kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB;
     // The library's own text does not say why the system refused, as in "unable to open database file". Its
     // record of that is kept from call to call, so it is only read where the system had the last word.
     const int systemError = sqlite3_system_errno(database);
-    const int kind = code & 0xff;
     if (systemError && (kind == SQLITE_CANTOPEN || kind == SQLITE_IOERR || kind == SQLITE_FULL || kind == SQLITE_PERM))
         return {fmt::format("{}: {}", sqlite3_errmsg(database), std::strerror(systemError)), damaged};
     return {sqlite3_errmsg(database), damaged};
@@ -103,6 +102,19 @@ Prefs::Values ReadAll(sqlite3* database)
     return values;
 }
 
+// Read-only and ignoring the write-ahead log and its index, so that nothing is made beside the file.
+std::string SnapshotUri(const std::string& fileName)
+{
+    std::string uri = "file:";
+    for (const char letter : fileName) {
+        if (letter == '%' || letter == '?' || letter == '#')
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+        else
+            uri += letter;
+    }
+    return uri + "?immutable=1";
+}
+
 // A damaged index reads well and only fails at the first write, when it would be too late to start afresh.
 void CheckIntegrity(sqlite3* database)
 {
@@ -113,10 +125,16 @@ void CheckIntegrity(sqlite3* database)
 
 } // namespace
 
-PrefsFile::PrefsFile(const std::string& fileName, Prefs::Values& values) : _database(nullptr, sqlite3_close)
+PrefsFile::PrefsFile(const std::string& fileName, Prefs::Values& values, Access access)
+    : _database(nullptr, sqlite3_close)
 {
     sqlite3* database = nullptr;
-    const int opened = sqlite3_open(fileName.c_str(), &database);
+    const int opened =
+        access == Access::ReadWrite
+            ? sqlite3_open_v2(fileName.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        : access == Access::ReadOnly ? sqlite3_open_v2(fileName.c_str(), &database, SQLITE_OPEN_READONLY, nullptr)
+                                     : sqlite3_open_v2(SnapshotUri(fileName).c_str(), &database,
+                                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     _database.reset(database);
     if (opened != SQLITE_OK)
         throw FailureOf(database);
@@ -126,8 +144,9 @@ PrefsFile::PrefsFile(const std::string& fileName, Prefs::Values& values) : _data
     sqlite3_busy_timeout(database, OPEN_PATIENCE_MS);
     CheckIntegrity(database);
     // With a write-ahead log, NORMAL never tears a transaction and spares each frame a wait for the disk.
-    Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    if (access == Access::ReadWrite)
+        Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     values = ReadAll(database);
     sqlite3_busy_timeout(database, 0);
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

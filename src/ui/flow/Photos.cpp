@@ -2,7 +2,10 @@
 
 #include "core/data/DataBaseManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "ui/flow/UIManager.h"
@@ -22,9 +25,16 @@ constexpr float PHOTO_BOTTOM = -5.9f;
 constexpr float MAIN_PLAY_OFFSET = 1;
 constexpr float WALL_WIDTH = 14.4f;
 
+// For a game without its save, made at the first photo and gone with the run.
+struct PhotosApart {
+    TemporaryFolder folder;
+};
+
 std::string PhotoFile(std::string_view folderName, std::string_view prefix, int id)
 {
-    const std::string folder = fmt::format("{}/{}", Device::Current().DataFolder(), folderName);
+    const std::string& home =
+        Prefs::HoldsTheSave() ? Device::Current().DataFolder() : PerRun<PhotosApart>().folder.Path();
+    const std::string folder = fmt::format("{}/{}", home, folderName);
     // A folder that cannot be made shows up as the file's own failure.
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
@@ -87,12 +97,12 @@ Routine Photos::WriteArchive(Vec2 cameraOffset, Callback<bool> action)
 
 std::string Photos::GetScreenshotPath(int id)
 {
-    return PhotoFile("Screenshots", "ss_", id);
+    return PhotoFile(SCREENSHOT_FOLDER, "ss_", id);
 }
 
 std::string Photos::GetThumbnailPath(int id)
 {
-    return PhotoFile("Thumbnails", "screenshot_", id);
+    return PhotoFile(THUMBNAIL_FOLDER, "screenshot_", id);
 }
 
 Asset<Sprite> Photos::LoadSpriteByPath(const std::string& path)

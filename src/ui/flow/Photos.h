@@ -26,7 +26,12 @@ public:
     // The same through the world's camera, as a full-size thumbnail only. It reports whether that was written.
     void SaveToArchives(Vec2 cameraOffset, Callback<bool> action);
 
-    // Both make the folder if it is missing.
+    // In the data folder, and set aside with a damaged save.
+    static constexpr const char* SCREENSHOT_FOLDER = "Screenshots";
+    static constexpr const char* THUMBNAIL_FOLDER = "Thumbnails";
+
+    // Both make the folder if it is missing. A game that could not read the save beside it keeps its photos apart,
+    // so that they never take the place of that save's.
     static std::string GetScreenshotPath(int id);
     static std::string GetThumbnailPath(int id);
     // Nothing for a missing or damaged file.

@@ -17,6 +17,8 @@
 #include "ui/flow/TransitionUiScreen.h"
 #include "ui/loading/LoadingScreen.h"
 
+#include <utility>
+
 namespace CoreUI {
 
 namespace {
@@ -27,6 +29,11 @@ constexpr float VIBRATION_PERIOD = 0.1f;
 // Saves count the first few starts of the game, and stop counting after that.
 constexpr const char* KEY_OPEN_APP_TIMES = "open_app_times";
 constexpr int LAST_COUNTED_START = 5;
+
+// Whether progress is being kept: a player who started the game from a menu sees no terminal.
+constexpr const char* NOT_SAVING_TEXT = "Progress isn't being saved";
+constexpr const char* SAVING_AGAIN_TEXT = "Progress is saved again";
+constexpr float SAVING_NOTICE_SECONDS = 3;
 
 } // namespace
 
@@ -128,9 +135,17 @@ void UIManager::OnCreate()
 
     rewards.Connect();
     _loading->hiding.Connect(&screens, &ScreenChanges::ShowHomeAfterLoading);
+    // Once home shows, since nothing is seen over the loading screen.
+    _loading->hiding.Connect(this, [this] {
+        if (!Prefs::IsSaving() && !std::exchange(_hasToldNotSaving, true))
+            toast.ShowNotification(NOT_SAVING_TEXT, SAVING_NOTICE_SECONDS);
+    });
     KestovaSDK::Hooks().hideLoading.Connect(this, &UIManager::HideLoadingImmediately);
     KestovaSDK::Hooks().showNotification.Connect(
         this, [this](const std::string& text, float seconds) { toast.ShowNotification(text, seconds); });
+    Prefs::SavingChanged().Connect(this, [this](bool saving) {
+        toast.ShowNotification(saving ? SAVING_AGAIN_TEXT : NOT_SAVING_TEXT, SAVING_NOTICE_SECONDS);
+    });
 }
 
 void UIManager::OnFirstFrame()

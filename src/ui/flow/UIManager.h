@@ -87,6 +87,7 @@ private:
     Routine VibrateForEver();
 
     Ref<LoadingScreen> _loading;
+    bool _hasToldNotSaving = false;
     RoutineHandle _vibrateLoop;
 };
 

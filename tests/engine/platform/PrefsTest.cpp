@@ -154,9 +154,11 @@ TEST_F(PrefsTest, AFailedWriteIsLoggedOnceAndTriedAgain)
     for (int frame = 0; frame < 3; ++frame)
         Prefs::Commit();
     EXPECT_EQ(log.TakeErrors("could not be saved"), 1);
+    EXPECT_FALSE(Prefs::IsSaving());
 
     blocker.reset();
     Prefs::Commit();
+    EXPECT_TRUE(Prefs::IsSaving());
     Restart();
     EXPECT_EQ(Prefs::GetInt("money"), 10);
 }

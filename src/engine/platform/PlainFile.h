@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// An open descriptor of a plain file on disk, closed when this goes.
+// A pipe, a device or a folder where a file is expected could stop the only thread for good, so it is refused.
+class PlainFile {
+public:
+    // Opens without ever waiting, with the flags of open(2). On failure the file reads as false and `failure`
+    // says why, as "it is not a regular file" for anything but a plain file.
+    PlainFile(const std::string& path, int flags, std::string& failure);
+    PlainFile(const PlainFile&) = delete;
+    PlainFile& operator=(const PlainFile&) = delete;
+    ~PlainFile();
+
+    explicit operator bool() const { return _descriptor >= 0; }
+    int Descriptor() const { return _descriptor; }
+
+    // The whole file if it holds at most `maxBytes`; nothing, with the reason, otherwise.
+    static std::optional<std::string> Read(const std::string& path, std::size_t maxBytes, std::string& failure);
+    // Whether what stands at the path is something other than a plain file. Nothing there is fine.
+    static bool IsOtherThanPlain(const std::string& path);
+
+    static constexpr const char* NOT_PLAIN = "it is not a regular file";
+
+private:
+    int _descriptor = -1;
+};
