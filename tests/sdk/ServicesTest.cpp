@@ -1,17 +1,20 @@
 #include "LoopbackServer.h"
 #include "engine/base/Time.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "sdk/AnalyticsManager.h"
 #include "sdk/InAppReview.h"
 #include "sdk/KS_Data.h"
 #include "sdk/MediationManager.h"
 #include "sdk/SDKManager.h"
 #include "sdk/clients/local/ConsentForm.h"
+#include "sdk/clients/local/Download.h"
 #include "sdk/clients/local/EventFile.h"
 #include "sdk/clients/local/LocalConsent.h"
 #include "support/GameTest.h"
 #include "ui/flow/UIManager.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -162,14 +165,24 @@ TEST_F(Services, LevelEventsKeepToTheirBounds)
                             "completed_level_100", "completed_level_101", "completed_level_200"));
 }
 
-TEST_F(Services, AnUnwritableEventFileCostsOneWarning)
+// A pipe with nothing reading it would hold the game for ever at the first event.
+TEST_F(Services, AnEventFileThatIsNotAFileCostsOneWarning)
 {
-    std::filesystem::create_directory(EventsPath());
-    Answer("btnAllow");
-    AskForAd();
-    StepSeconds(6);
-    EXPECT_THAT(answers, ElementsAre(true));
-    EXPECT_THAT(Warnings(), Contains(HasSubstr("events.jsonl")).Times(1));
+    const std::function<void(const std::string&)> replacements[] = {
+        [](const std::string& path) { std::filesystem::create_directory(path); },
+        [](const std::string& path) { mkfifo(path.c_str(), 0600); },
+    };
+    for (const auto& replace : replacements) {
+        std::filesystem::remove_all(EventsPath());
+        replace(EventsPath());
+        Restart();
+        Prefs::SetInt(LocalConsent::KEY_ADS_ALLOWED, 1);
+        Until("btnLive");
+        AskForAd();
+        StepSeconds(6);
+    }
+    EXPECT_THAT(answers, ElementsAre(true, true));
+    EXPECT_THAT(Warnings(), Contains(AllOf(HasSubstr("events.jsonl"), HasSubstr("not a regular file"))).Times(2));
 }
 
 TEST_F(Services, AServerSwitchesAdsAndGifts)
@@ -205,6 +218,18 @@ TEST_F(Services, BadAnswersLeaveTheCache)
 
     const std::string refused = LoopbackServer("").Url();
     ExpectPlayableOnCache(refused);
+}
+
+// The library would open the file where no time limit holds, and wait there for ever for a pipe's writer.
+TEST_F(Services, AConfigurationFileThatIsNotAFileLeavesTheCache)
+{
+    const TemporaryFolder folder;
+    const std::string pipe = folder.Path() + "/remote config.json";
+    mkfifo(pipe.c_str(), 0600);
+    for (const std::string& path : {pipe, folder.Path()})
+        ExpectPlayableOnCache(Download::UrlOfFile(path));
+    EXPECT_THAT(Warnings(), Contains(HasSubstr("The file cannot be read: it is not a regular file")));
+    EXPECT_THAT(Warnings(), Not(Contains(HasSubstr(folder.Path()))));
 }
 
 // The failed first fetch reports, and so does the copy that follows it; only the first report counts.

@@ -51,7 +51,7 @@ std::optional<std::string> PlainFile::Read(const std::string& path, std::size_t 
         if (count == 0)
             return bytes;
         if (bytes.size() + static_cast<std::size_t>(count) > maxBytes) {
-            failure = "it is too large";
+            failure = TOO_LARGE;
             return std::nullopt;
         }
         bytes.append(buffer, static_cast<std::size_t>(count));

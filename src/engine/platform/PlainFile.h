@@ -23,6 +23,7 @@ public:
     static bool IsOtherThanPlain(const std::string& path);
 
     static constexpr const char* NOT_PLAIN = "it is not a regular file";
+    static constexpr const char* TOO_LARGE = "it is too large";
 
 private:
     int _descriptor = -1;

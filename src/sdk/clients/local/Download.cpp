@@ -1,14 +1,45 @@
 #include "sdk/clients/local/Download.h"
 
+#include "engine/platform/PlainFile.h"
+
 #include <curl/curl.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace KestovaSDK {
 
 namespace {
 
 constexpr long MAX_REDIRECTS = 3;
+
+// The path that a file: URL names, or nothing for any other URL. The library would open the file inside its
+// transfer, where no time limit holds, and a pipe there would hold the game for ever.
+std::optional<std::string> LocalPath(const std::string& url, std::string& failure)
+{
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    char* scheme = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK)
+        return std::nullopt;
+    const bool isFile = std::string_view(scheme) == "file";
+    curl_free(scheme);
+    if (!isFile)
+        return std::nullopt;
+
+    char* host = nullptr;
+    char* path = nullptr;
+    std::string result;
+    if (curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK && std::string_view(host) != "localhost")
+        failure = "A file: URL cannot name another machine";
+    else if (curl_url_get(parsed.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK)
+        failure = "The URL names no file";
+    else
+        result = path;
+    curl_free(host);
+    curl_free(path);
+    return result;
+}
 
 } // namespace
 
@@ -17,8 +48,22 @@ struct Download::Handles {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
 };
 
-Download::Download(const std::string& url, Limits limits) : _limits(limits), _handles(std::make_unique<Handles>())
+Download::Download(const std::string& url, Limits limits) : _limits(limits)
 {
+    std::string failure;
+    if (const auto path = LocalPath(url, failure)) {
+        if (failure.empty()) {
+            if (auto body = PlainFile::Read(*path, limits.bytes, failure))
+                _result.body = std::move(*body);
+            else
+                failure =
+                    failure == PlainFile::TOO_LARGE ? "The answer is too large" : "The file cannot be read: " + failure;
+        }
+        _result.failure = failure;
+        return;
+    }
+
+    _handles = std::make_unique<Handles>();
     CURL* easy = _handles->easy.get();
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "file,http,https");
@@ -39,7 +84,8 @@ Download::Download(const std::string& url, Limits limits) : _limits(limits), _ha
 
 Download::~Download()
 {
-    curl_multi_remove_handle(_handles->multi.get(), _handles->easy.get());
+    if (_handles)
+        curl_multi_remove_handle(_handles->multi.get(), _handles->easy.get());
 }
 
 std::string Download::UrlOfFile(const std::string& path)
@@ -55,6 +101,8 @@ std::string Download::UrlOfFile(const std::string& path)
 
 bool Download::Poll()
 {
+    if (!_handles)
+        return true;
     int count = 0;
     if (const CURLMcode code = curl_multi_perform(_handles->multi.get(), &count); code != CURLM_OK) {
         _result.failure = curl_multi_strerror(code);

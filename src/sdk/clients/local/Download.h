@@ -6,7 +6,7 @@
 namespace KestovaSDK {
 
 // One GET of a file:, http: or https: URL that never blocks. Poll it each frame until it is done;
-// destroying it gives up.
+// destroying it gives up. A file is read at once, and only if it is a plain one.
 class Download {
 public:
     struct Limits {

@@ -3,13 +3,15 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/PlainFile.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -31,14 +33,15 @@ std::string LineOf(std::string_view service, const std::string& name, const Even
     return event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
-bool MakeRoom(const std::string& path, std::size_t bytes)
+// Nothing when there is room, and otherwise why there is none.
+std::string MakeRoom(const std::string& path, std::size_t bytes)
 {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     if (error || size + bytes <= EventFile::MAX_BYTES)
-        return true;
+        return {};
     fs::rename(path, path + ".1", error);
-    return !error;
+    return error ? error.message() : std::string();
 }
 
 } // namespace
@@ -47,11 +50,15 @@ void EventFile::Append(std::string_view service, const std::string& name, const 
 {
     const std::string path = Device::Current().DataFolder() + "/events.jsonl";
     const std::string line = LineOf(service, name, params);
-    const bool failed = !MakeRoom(path, line.size()) || !(std::ofstream(path, std::ios::app) << line << std::flush);
-    // The failed call left its reason here.
-    const int reason = errno;
+    std::string failure = MakeRoom(path, line.size());
+    if (failure.empty()) {
+        const PlainFile file(path, O_WRONLY | O_APPEND | O_CREAT, failure);
+        if (file && write(file.Descriptor(), line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+            failure = std::strerror(errno);
+    }
+    const bool failed = !failure.empty();
     if (!std::exchange(PerRun<WriteState>().isFailing, failed) && failed)
-        Log::Warning("Events cannot be written to {} ({})", path, std::strerror(reason));
+        Log::Warning("Events cannot be written to {} ({})", path, failure);
 }
 
 } // namespace KestovaSDK
