@@ -100,6 +100,16 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedDataTest,
                                                     return folder;
                                                 },
                                                 "screenshot_1.jpg"},
+                                         // The decoder would make room for all of it at once.
+                                         Damage{"OversizedPhoto",
+                                                [](const std::string& folder) {
+                                                    const std::string file = folder + "/Thumbnails/screenshot_1.jpg";
+                                                    std::string jpeg = Bytes(file);
+                                                    jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, "\x23\x28\x23\x28");
+                                                    Overwrite(file, jpeg);
+                                                    return folder;
+                                                },
+                                                "screenshot_1.jpg: it claims 9000 by 9000 pixels"},
                                          // Not even the superuser may write there.
                                          Damage{"UnwritableFolder",
                                                 [](const std::string&) { return std::string("/proc"); },

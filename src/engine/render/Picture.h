@@ -20,6 +20,8 @@ struct Pixel {
 class Picture {
 public:
     static constexpr int JPEG_QUALITY = 75;
+    // A damaged header may claim any size; nothing the game reads or writes comes near this.
+    static constexpr int MAX_SIDE = 8192;
 
     Picture() = default;
     Picture(int width, int height, Pixel fill = {});
@@ -41,10 +43,11 @@ public:
     void Premultiply();
     void Unpremultiply();
 
-    // A PNG or a JPEG. A missing or damaged file gives nothing and a warning.
-    static std::optional<Picture> Load(const std::string& file);
+    // A PNG or a JPEG. A missing or damaged file gives nothing and a warning, and so does one whose header claims a
+    // side longer than `maxSide`, which is refused before anything is decoded.
+    static std::optional<Picture> Load(const std::string& file, int maxSide = MAX_SIDE);
     // The same for any thread: it says what went wrong instead of logging it.
-    static std::optional<Picture> Load(const std::string& file, std::string& failure);
+    static std::optional<Picture> Load(const std::string& file, std::string& failure, int maxSide = MAX_SIDE);
 
     // The file appears whole or not at all; a failure gives false and a warning.
     // A JPEG has no alpha, so what is clear shows the backdrop.

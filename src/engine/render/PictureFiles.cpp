@@ -1,9 +1,12 @@
 #include "engine/render/Picture.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/PlainFile.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -17,8 +20,6 @@ constexpr std::uintmax_t MAX_FILE_BYTES = 64 << 20;
 // Room for headers, and for a picture of noise that grows when it is encoded.
 constexpr std::size_t ENCODED_BYTES_PER_PIXEL = 5;
 constexpr std::size_t ENCODED_HEADER_BYTES = 1 << 16;
-// A damaged header may claim any size; nothing the game reads or writes comes near this.
-constexpr png_uint_32 MAX_SIDE = 8192;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
@@ -43,15 +44,29 @@ Surface ViewOf(const Picture& picture)
             SDL_FreeSurface};
 }
 
-std::string ReadBytes(const std::string& file)
+// The width and height in a JPEG's frame header, or nothing when no frame header comes before the picture data.
+std::optional<glm::ivec2> JpegSize(std::string_view bytes)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error || size > MAX_FILE_BYTES)
-        return {};
-    std::string bytes(size, '\0');
-    std::ifstream stream(file, std::ios::binary);
-    return stream.read(bytes.data(), static_cast<std::streamsize>(size)) ? bytes : std::string();
+    const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
+    const auto pair = [&](std::size_t at) { return byte(at) << 8 | byte(at + 1); };
+    if (!bytes.starts_with("\xFF\xD8"))
+        return std::nullopt;
+    for (std::size_t at = 2; at + 4 <= bytes.size();) {
+        const std::uint8_t marker = byte(at + 1);
+        if (byte(at) != 0xFF)
+            return std::nullopt;
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame)
+            return at + 9 <= bytes.size() ? std::optional(glm::ivec2(pair(at + 7), pair(at + 5))) : std::nullopt;
+        if (marker == 0xDA || marker == 0xD9 || pair(at + 2) < 2)
+            return std::nullopt;
+        at += 2 + pair(at + 2);
+    }
+    return std::nullopt;
 }
 
 // The decoder would fill the missing part with grey and call it a success.
@@ -64,12 +79,19 @@ bool IsCutOffJpeg(std::string_view bytes)
 std::string WriteWhole(const std::string& file, std::string_view bytes)
 {
     const std::string temporary = file + ".part";
-    std::ofstream stream(temporary, std::ios::binary);
-    stream << bytes;
-    stream.close();
-
-    // A stream keeps no reason of its own, but the call that failed left one in errno.
-    std::string failure = stream ? "" : std::strerror(errno);
+    std::string failure;
+    if (const PlainFile stream(temporary, O_WRONLY | O_CREAT | O_TRUNC, failure); stream) {
+        while (!bytes.empty()) {
+            const ssize_t written = write(stream.Descriptor(), bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                failure = std::strerror(errno);
+                break;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
     std::error_code error;
     if (failure.empty()) {
         std::filesystem::rename(temporary, file, error);
@@ -97,16 +119,9 @@ bool Save(const Picture& picture, const std::string& file, Encode encode)
 }
 
 // Straight into the picture's own pixels: a decoder's picture beside it would double what a page costs while it loads.
-std::optional<Picture> DecodePng(std::string_view bytes)
+// The image has read its header, and frees itself.
+std::optional<Picture> DecodePng(png_image& image)
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
-        return std::nullopt;
-    if (image.width > MAX_SIDE || image.height > MAX_SIDE) {
-        png_image_free(&image);
-        return std::nullopt;
-    }
     image.format = PNG_FORMAT_RGBA;
     Picture picture(static_cast<int>(image.width), static_cast<int>(image.height));
     if (!png_image_finish_read(&image, nullptr, picture.Pixels(), 0, nullptr)) {
@@ -116,47 +131,74 @@ std::optional<Picture> DecodePng(std::string_view bytes)
     return picture;
 }
 
+// Nothing for a damaged file.
+std::optional<Picture> DecodeJpeg(std::string_view bytes, std::string& reason)
+{
+    StartCodecs();
+    thread_local const ErrorTextOwner errorText;
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const Surface decoded(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
+    if (!decoded)
+        return std::nullopt;
+
+    Picture picture(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, ViewOf(picture).get(), nullptr) != 0) {
+        reason = SDL_GetError();
+        return std::nullopt;
+    }
+    return picture;
+}
+
 } // namespace
 
-std::optional<Picture> Picture::Load(const std::string& file)
+std::optional<Picture> Picture::Load(const std::string& file, int maxSide)
 {
     std::string failure;
-    std::optional<Picture> picture = Load(file, failure);
+    std::optional<Picture> picture = Load(file, failure, maxSide);
     if (!picture)
         Log::Warning("{}", failure);
     return picture;
 }
 
-std::optional<Picture> Picture::Load(const std::string& file, std::string& failure)
+std::optional<Picture> Picture::Load(const std::string& file, std::string& failure, int maxSide)
 {
     const auto fail = [&](std::string_view reason) {
         failure = fmt::format("Could not read the picture {}: {}", file, reason);
         return std::nullopt;
     };
 
-    const std::string bytes = ReadBytes(file);
+    std::string reason;
+    const std::string bytes = PlainFile::Read(file, MAX_FILE_BYTES, reason).value_or("");
+    if (reason == PlainFile::NOT_PLAIN || reason == PlainFile::TOO_LARGE)
+        return fail(reason);
     if (bytes.empty())
         return fail("it is missing or empty");
     if (IsCutOffJpeg(bytes))
         return fail("it is cut short");
 
-    if (bytes.starts_with("\x89PNG")) {
-        std::optional<Picture> picture = DecodePng(bytes);
-        return picture ? picture : fail("it is damaged");
+    // Whatever a header claims is checked before anything is decoded, since the decoder makes room for all of it.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const bool isPng = bytes.starts_with("\x89PNG");
+    if (isPng && !png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return fail("it is damaged");
+    const std::optional<glm::ivec2> size = isPng ? glm::ivec2(image.width, image.height) : JpegSize(bytes);
+    if (!size || size->x <= 0 || size->y <= 0 || size->x > maxSide || size->y > maxSide) {
+        png_image_free(&image);
+        return size ? fail(fmt::format("it claims {} by {} pixels", size->x, size->y)) : fail("it is damaged");
     }
 
-    StartCodecs();
-    thread_local const ErrorTextOwner errorText;
-    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    const Surface decoded(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
-    if (!decoded)
-        return fail("it is damaged");
-
-    Picture picture(decoded->w, decoded->h);
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, ViewOf(picture).get(), nullptr) != 0)
-        return fail(SDL_GetError());
-    return picture;
+    // Running out of memory costs this picture, not the frames that would try it again.
+    std::optional<Picture> picture;
+    try {
+        reason = "it is damaged";
+        picture = isPng ? DecodePng(image) : DecodeJpeg(bytes, reason);
+    } catch (const std::bad_alloc&) {
+        png_image_free(&image);
+        reason = "there is not enough memory to decode it";
+    }
+    return picture ? picture : fail(reason);
 }
 
 bool Picture::SavePng(const std::string& file) const

@@ -165,8 +165,8 @@ Asset<Sprite> Sprite::FromTexture(Asset<Texture> texture, Vec2 pivot)
     return sprite;
 }
 
-Asset<Sprite> Sprite::FromFile(const std::string& file)
+Asset<Sprite> Sprite::FromFile(const std::string& file, int maxSide)
 {
-    std::optional<Picture> picture = Picture::Load(file);
+    std::optional<Picture> picture = Picture::Load(file, maxSide);
     return picture ? FromPicture(std::move(*picture)) : nullptr;
 }

@@ -19,7 +19,7 @@ public:
     // A whole picture, one design pixel to a pixel. A missing or damaged file gives nothing and a warning.
     static Asset<Sprite> FromPicture(Picture picture, Vec2 pivot = Vec2(0.5f));
     static Asset<Sprite> FromTexture(Asset<Texture> texture, Vec2 pivot = Vec2(0.5f));
-    static Asset<Sprite> FromFile(const std::string& file);
+    static Asset<Sprite> FromFile(const std::string& file, int maxSide = Picture::MAX_SIDE);
 
     // Its resource path; empty for one made at run time.
     const std::string& Path() const { return _path; }

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int PHOTO_SIZE = 1024;
 constexpr int THUMBNAIL_SIZE = PHOTO_SIZE / 3;
+// A photo file that claims more is damaged: the game writes none larger than PHOTO_SIZE.
+constexpr int MAX_PHOTO_SIDE = 2 * PHOTO_SIZE;
 
 // What the photo of a main play takes in on a 9:16 screen: from over the streamer's ears to the foot of the food.
 constexpr float PHOTO_TOP = 7.1f;
@@ -107,7 +109,7 @@ std::string Photos::GetThumbnailPath(int id)
 
 Asset<Sprite> Photos::LoadSpriteByPath(const std::string& path)
 {
-    return Sprite::FromFile(path);
+    return Sprite::FromFile(path, MAX_PHOTO_SIDE);
 }
 
 void Photos::LoadImageResources(Callback<Asset<Sprite>> show, std::string path, Action act)

@@ -34,7 +34,7 @@ public:
     // so that they never take the place of that save's.
     static std::string GetScreenshotPath(int id);
     static std::string GetThumbnailPath(int id);
-    // Nothing for a missing or damaged file.
+    // Nothing for a missing or damaged file, or one far larger than any photo of the game.
     static Asset<Sprite> LoadSpriteByPath(const std::string& path);
 
     // A frame later, shows a sprite, or a loose picture from the content's "streaming" folder.

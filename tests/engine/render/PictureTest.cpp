@@ -1,12 +1,23 @@
 #include "engine/render/RenderTest.h"
 #include "engine/render/Sprite.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <tuple>
 
 namespace {
 
 using PictureTest = RenderTest;
+
+std::string Bytes(const std::string& file)
+{
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
 
 // Red above, clear below.
 Picture HalfRed(int side)
@@ -78,6 +89,33 @@ TEST_F(PictureTest, DamagedFilesAndFailedWritesAreReported)
 
     EXPECT_FALSE(HalfRed(8).SaveJpeg(folder + "/no/such/folder.jpg"));
     EXPECT_EQ(log.TakeWarnings("folder.jpg: No such file or directory"), 1);
+}
+
+// The decoder makes room for what the header claims before it reads a pixel, and a pipe would wait for ever.
+TEST_F(PictureTest, WhatAHeaderClaimsAndWhatIsNotAFileAreRefused)
+{
+    HalfRed(64).SaveJpeg(folder + "/claims.jpg");
+    std::string jpeg = Bytes(folder + "/claims.jpg");
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    jpeg.replace(frame + 5, 4, std::string("\x40\x00\x40\x00", 4));
+    std::ofstream(folder + "/claims.jpg", std::ios::binary) << jpeg;
+    HalfRed(300).SavePng(folder + "/large.png");
+    mkfifo((folder + "/pipe.jpg").c_str(), 0600);
+
+    for (const auto& [name, maxSide, reason] :
+         {std::tuple{"/claims.jpg", Picture::MAX_SIDE, "it claims 16384 by 16384 pixels"},
+          {"/large.png", 256, "it claims 300 by 300 pixels"},
+          {"/pipe.jpg", Picture::MAX_SIDE, "it is not a regular file"}}) {
+        EXPECT_FALSE(Sprite::FromFile(folder + name, maxSide)) << name;
+        EXPECT_EQ(log.TakeWarnings(std::string(name) + ": " + reason), 1) << name;
+    }
+    EXPECT_TRUE(Sprite::FromFile(folder + "/large.png", 300));
+
+    mkfifo((folder + "/written.jpg.part").c_str(), 0600);
+    EXPECT_FALSE(HalfRed(8).SaveJpeg(folder + "/written.jpg"));
+    EXPECT_EQ(log.TakeWarnings("written.jpg: it is not a regular file"), 1);
+    EXPECT_TRUE(HalfRed(8).SaveJpeg(folder + "/written.jpg"));
 }
 
 } // namespace
