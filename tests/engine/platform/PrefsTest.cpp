@@ -1,6 +1,7 @@
 #include "engine/platform/Prefs.h"
 
 #include "engine/base/PerRun.h"
+#include "engine/base/Time.h"
 #include "engine/platform/PrefsFile.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "support/EngineTest.h"
@@ -11,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -163,14 +165,27 @@ TEST_F(PrefsTest, AFailedWriteIsLoggedOnceAndTriedAgain)
     EXPECT_EQ(Prefs::GetInt("money"), 10);
 }
 
-TEST_F(PrefsTest, AnUnusableFolderLeavesAGameInMemory)
+// As a disk that was full at start: once there is room, what was played meanwhile is stored.
+TEST_F(PrefsTest, AnUnusableFolderLeavesAGameInMemoryUntilItCanBeUsed)
 {
     std::ofstream(temporary.Path() + "/new") << "a file in the folder's way";
     Restart();
     Prefs::SetInt("money", 10);
     Prefs::Commit();
     EXPECT_EQ(Prefs::GetInt("money"), 10);
+    EXPECT_FALSE(Prefs::IsSaving());
     EXPECT_EQ(log.TakeWarnings(fmt::format("cannot create directories: Not a directory [{}]", folder)), 1);
+
+    std::filesystem::remove(temporary.Path() + "/new");
+    Prefs::Commit();
+    EXPECT_FALSE(Prefs::IsSaving()) << "not tried again at every frame";
+    for (int frame = 0; frame < 60 && !Prefs::IsSaving(); ++frame) {
+        Time::BeginFrame(Time::MAX_DELTA);
+        Prefs::Commit();
+    }
+    EXPECT_TRUE(Prefs::IsSaving());
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 10);
 }
 
 using PrefsInAGameTest = EngineTest;
