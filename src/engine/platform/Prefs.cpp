@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -55,17 +56,23 @@ std::unique_ptr<PlainFile> LockFolder(const fs::path& folder)
 // Under a name that no earlier casualty has, together with its write-ahead log and what belongs with it.
 std::string SetAside(const fs::path& folder, const std::vector<std::string>& keptWith)
 {
+    std::vector<std::string> names{FILE_NAME};
+    names.insert(names.end(), keptWith.begin(), keptWith.end());
+    const auto isTaken = [&](const std::string& suffix) {
+        return std::ranges::any_of(names,
+                                   [&](const std::string& name) { return fs::exists(folder / (name + suffix)); });
+    };
+    std::string suffix;
+    for (int number = 1; suffix.empty() || isTaken(suffix); ++number)
+        suffix = fmt::format(".damaged-{}", number);
+
     const std::string fileName = folder / FILE_NAME;
-    int number = 1;
-    while (fs::exists(fmt::format("{}.damaged-{}", fileName, number)))
-        ++number;
-    const std::string suffix = fmt::format(".damaged-{}", number);
-    for (const char* part : {"-wal", "-shm", ""})
+    for (const char* part : {"-wal", "-shm"})
         if (fs::exists(fileName + part))
             fs::rename(fileName + part, fileName + suffix + part);
-    for (const std::string& part : keptWith)
-        if (const fs::path path = folder / part; fs::exists(path) && !fs::exists(path.string() + suffix))
-            fs::rename(path, path.string() + suffix);
+    for (const std::string& name : names)
+        if (fs::exists(folder / name))
+            fs::rename(folder / name, folder / (name + suffix));
     return fileName + suffix;
 }
 
