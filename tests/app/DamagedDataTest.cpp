@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <sys/stat.h>
 
@@ -237,6 +238,28 @@ TEST_F(ReadOnlyFolderTest, LoadsTheProgressAndSavesOnceItCan)
     Restart();
     EXPECT_EQ(Prefs::GetInt(CONFIG::KEY_MONEY), moneyNow);
     EXPECT_THAT(Contents(DataFolder()), Not(Contains(testing::Key(HasSubstr("damaged")))));
+}
+
+// Writes that start failing during a game are told of in the game, and so is their end.
+using FailingWritesTest = GameTest;
+
+TEST_F(FailingWritesTest, AreToldOfInTheGame)
+{
+    const auto toasted = [this](const char* text) {
+        return StepUntil([&] { return std::ranges::count(Texts(), text) > 0; }, 2);
+    };
+    GoHome();
+    ExpectError("Progress could not be saved (database is locked)");
+    sqlite3* other = nullptr;
+    sqlite3_open((DataFolder() + "/prefs.sqlite3").c_str(), &other);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> blocker(other, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Prefs::SetInt("played", 1);
+    EXPECT_TRUE(toasted("Progress isn't being saved"));
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    EXPECT_TRUE(toasted("Progress is saved again"));
+    EXPECT_TRUE(Prefs::IsSaving());
 }
 
 // A damaged save is set aside with the photos of its posts, and the new game's photos never take their place.
