@@ -204,18 +204,20 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const std::string& folder) { std::filesystem::remove(folder + "/lock"); }, true}),
     [](const auto& each) { return each.param.name; });
 
-// Even the superuser cannot make files in an immutable folder, so the database cannot make its index there.
-class ReadOnlyFolderTest : public GameTest {
+// Even the superuser may not write an immutable file, nor make files in an immutable folder, such as the
+// database's index. The parameter is what is made immutable, in the data folder.
+class ReadOnlyTest : public GameTest, public testing::WithParamInterface<const char*> {
 protected:
-    ~ReadOnlyFolderTest() override { SetImmutable(false); }
+    ~ReadOnlyTest() override { SetImmutable(false); }
 
     bool SetImmutable(bool immutable)
     {
-        return RunShell(fmt::format("chattr {}i '{}' 2>/dev/null", immutable ? '+' : '-', DataFolder())).exitCode == 0;
+        return RunShell(fmt::format("chattr {}i '{}/{}' 2>/dev/null", immutable ? '+' : '-', DataFolder(), GetParam()))
+                   .exitCode == 0;
     }
 };
 
-TEST_F(ReadOnlyFolderTest, LoadsTheProgressAndSavesOnceItCan)
+TEST_P(ReadOnlyTest, LoadsTheProgressAndSavesOnceItCan)
 {
     Play(PlayMode::Main);
     const int day = Prefs::GetInt(CONFIG::KEY_DAY_OF_PLAYER);
@@ -239,6 +241,10 @@ TEST_F(ReadOnlyFolderTest, LoadsTheProgressAndSavesOnceItCan)
     EXPECT_EQ(Prefs::GetInt(CONFIG::KEY_MONEY), moneyNow);
     EXPECT_THAT(Contents(DataFolder()), Not(Contains(testing::Key(HasSubstr("damaged")))));
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, ReadOnlyTest, testing::Values(".", "prefs.sqlite3"), [](const auto& each) {
+    return std::string(each.param == std::string(".") ? "Folder" : "Save");
+});
 
 // Writes that start failing during a game are told of in the game, and so is their end.
 using FailingWritesTest = GameTest;

@@ -42,12 +42,19 @@ struct LockedByAnother {};
 // The system lifts the lock however the process ends, so it is never stale.
 std::unique_ptr<PlainFile> LockFolder(const fs::path& folder)
 {
-    fs::create_directories(folder);
+    const auto unusable = [&](std::string_view reason) {
+        return std::runtime_error(fmt::format("the folder {} cannot be used ({})", folder.string(), reason));
+    };
+    try {
+        fs::create_directories(folder);
+    } catch (const fs::filesystem_error& failure) {
+        throw unusable(failure.what());
+    }
     const fs::path lockFile = folder / "lock";
     std::string failure;
     auto lock = std::make_unique<PlainFile>(lockFile, O_RDONLY | O_CREAT, failure);
     if (!*lock)
-        throw std::runtime_error(fmt::format("{} cannot be opened: {}", lockFile.string(), failure));
+        throw unusable(fmt::format("{} cannot be opened: {}", lockFile.string(), failure));
     if (flock(lock->Descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw LockedByAnother();
     return lock;
@@ -129,7 +136,13 @@ void OpenForWriting(Store& store, bool first)
     } catch (const PrefsFile::Failure& failure) {
         if (!first || !failure.damaged || !fs::exists(fileName))
             throw std::runtime_error(fmt::format("{}: {}", fileName, failure.what()));
-        const std::string keptAs = SetAside(store.folder, store.keptWith);
+        std::string keptAs;
+        try {
+            keptAs = SetAside(store.folder, store.keptWith);
+        } catch (const fs::filesystem_error& refusal) {
+            throw std::runtime_error(fmt::format("{} is damaged ({}) and cannot be set aside ({})", fileName,
+                                                 failure.what(), refusal.what()));
+        }
         Log::Warning("The saved progress cannot be read ({}). It is kept as {}, and the game starts afresh.",
                      failure.what(), keptAs);
         store.file.emplace(fileName, read);
@@ -226,7 +239,7 @@ void Prefs::Open(const std::string& dataFolder, std::vector<std::string> keptWit
         throw std::runtime_error(fmt::format("the game is already running with the data folder {}", dataFolder));
     } catch (const std::runtime_error& failure) {
         store.file.reset();
-        Log::Warning("Progress will not be saved: the folder {} cannot be used ({}).", dataFolder, failure.what());
+        Log::Warning("Progress will not be saved: {}.", failure.what());
     }
 
     const std::string fileName = store.folder / FILE_NAME;

@@ -138,6 +138,9 @@ PrefsFile::PrefsFile(const std::string& fileName, Prefs::Values& values, Access 
     _database.reset(database);
     if (opened != SQLITE_OK)
         throw FailureOf(database);
+    // The library falls back to reading a file that it may not write, and would only fail at the first write.
+    if (access == Access::ReadWrite && sqlite3_db_readonly(database, "main") == 1)
+        throw Failure("it may not be written", false);
 
     // Closing must leave a damaged file as it was found.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
