@@ -197,6 +197,9 @@ std::optional<Picture> Picture::Load(const std::string& file, std::string& failu
     } catch (const std::bad_alloc&) {
         png_image_free(&image);
         reason = "there is not enough memory to decode it";
+    } catch (const std::exception& failure) {
+        png_image_free(&image);
+        reason = failure.what();
     }
     return picture ? picture : fail(reason);
 }
