@@ -7,6 +7,8 @@
 #include "stream/eating/EatingTable.h"
 #include "support/CookingTest.h"
 
+#include <cmath>
+
 using namespace GamePlay;
 
 namespace {
@@ -123,6 +125,28 @@ TEST_F(BobaTeaTest, FiveSwingsMixTheTea)
     SwingTo(30);
     EXPECT_EQ(Part("gameplay").Rotation(), 0);
     EXPECT_FALSE(::Sounds().CheckPlayingSound("Tea_shake"));
+}
+
+// Relative luminance, as screens show it.
+float Luminance(const Color& color)
+{
+    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+// Behind the glass's shine a pale mix reads as an empty cup, in the kitchen and on the table: each mix keeps a
+// contrast of 2 to white.
+TEST_F(BobaTeaTest, EveryTeaShakenWithEveryLayerStandsOutFromTheGlass)
+{
+    constexpr float MIN_CONTRAST = 2;
+    const Asset<GameplayDataSO> table = LoadGameplayData(Dish::BobaTea);
+    const auto& steps = table->steps;
+    for (const GameplayOptionData& tea : steps[BobaTeaController::Tea - 1].options)
+        for (const GameplayOptionData& layer : steps[BobaTeaController::SecondLayer - 1].options) {
+            const Color mix = Lerp(tea.baseColor, layer.baseColor, 0.5f);
+            EXPECT_GE(1.05f / (Luminance(mix) + 0.05f), MIN_CONTRAST)
+                << tea.thumbnail->Path() << " with " << layer.thumbnail->Path();
+        }
 }
 
 } // namespace
