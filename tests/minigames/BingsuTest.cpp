@@ -8,6 +8,7 @@
 #include "stream/eating/EatingTable.h"
 #include "stream/eating/GamePlayFood.h"
 #include "support/CookingTest.h"
+#include "support/KitchenView.h"
 
 using namespace GamePlay;
 
@@ -136,5 +137,57 @@ TEST_P(BingsuDayTest, IsCookedEatenToTheBowlAndLeftForHome)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BingsuDayTest, EVERY_SHAPE);
+
+} // namespace
+
+namespace {
+
+class BingsuOnEveryShape : public CookingTest, public testing::WithParamInterface<PhoneShape> {
+protected:
+    BingsuOnEveryShape()
+    {
+        Restart({.width = GetParam().width, .height = GetParam().height});
+        StartCooking({Dish::Bingsu, Dish::BobaTea});
+    }
+};
+
+// The shaver stands whole in view and under the step bar until it leaves; the carton pours in view and clear of the
+// HUD, and goes out of sight before it is hidden.
+TEST_P(BingsuOnEveryShape, TheMachineStaysInViewUnderTheBarAndTheUsedCartonLeavesIt)
+{
+    using namespace KitchenView;
+    const Skeleton& props = *Ui().anim->GetNode().Get<Skeleton>();
+    const Rect seen = Seen(), bar = Bar(), button = RequestButton();
+    const auto shown = [&](std::string_view slot, float at) {
+        const std::optional<Shown> picture = ShownOn(props, slot);
+        EXPECT_TRUE(picture) << slot << " at " << at;
+        return picture.value_or(Shown{});
+    };
+    const auto expectUnderTheBar = [&](std::string_view slot, float at) {
+        const Rect bounds = shown(slot, at).Bounds();
+        EXPECT_TRUE(Inside(seen, bounds)) << slot << " leaves the view at " << at;
+        EXPECT_LT(bounds.max.y, bar.min.y) << slot << " reaches under the step bar at " << at;
+    };
+
+    for (const char* slot : {"bingsuMachine", "bingsuCrank", "bingsuBowl"})
+        expectUnderTheBar(slot, 0);
+    Tap("milkCarton");
+    constexpr float FRAME = 1 / 60.0f, POURING = 0.4f, POURED = 1.1f, CARTON_GONE = 1.5f, LEAVING = 2.25f;
+    for (float at = 0; at < LEAVING; at += FRAME) {
+        for (const char* slot : {"bingsuMachine", "bingsuCrank"})
+            expectUnderTheBar(slot, at);
+        if (at > POURING && at < POURED) {
+            const Shown carton = shown("bingsuCarton", at);
+            EXPECT_TRUE(Inside(seen, carton.Bounds())) << "the carton pours out of view at " << at;
+            EXPECT_FALSE(carton.Meets(bar) || carton.Meets(button)) << "the carton pours over the HUD at " << at;
+        }
+        if (std::abs(at - CARTON_GONE) < FRAME / 2) {
+            EXPECT_FALSE(shown("bingsuCarton", at).Meets(seen)) << "the carton is hidden in sight";
+        }
+        Step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BingsuOnEveryShape, KitchenView::WIDEST_TO_NARROWEST);
 
 } // namespace
