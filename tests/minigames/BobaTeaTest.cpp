@@ -1,11 +1,14 @@
+#include "core/character/SkeletonAnimController.h"
 #include "core/sound/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/skeleton/Skeleton.h"
 #include "minigames/bobatea/BobaTeaController.h"
 #include "stream/eating/BobaTeaFood.h"
 #include "stream/eating/EatingTable.h"
 #include "support/CookingTest.h"
+#include "support/KitchenView.h"
 
 #include <cmath>
 
@@ -148,5 +151,44 @@ TEST_F(BobaTeaTest, EveryTeaShakenWithEveryLayerStandsOutFromTheGlass)
                 << tea.thumbnail->Path() << " with " << layer.thumbnail->Path();
         }
 }
+
+} // namespace
+
+namespace {
+
+class BobaTeaOnEveryShape : public BobaTeaTest, public testing::WithParamInterface<PhoneShape> {
+protected:
+    BobaTeaOnEveryShape()
+    {
+        Restart({.width = GetParam().width, .height = GetParam().height});
+        StartCooking({Dish::BobaTea});
+    }
+};
+
+// The teapot and the jug tip over the cup in view, and never over the step bar or the request button.
+TEST_P(BobaTeaOnEveryShape, EveryPourKeepsClearOfTheHud)
+{
+    using namespace KitchenView;
+    const Skeleton& props = *Ui().anim->GetNode().Get<Skeleton>();
+    constexpr float FRAME = 1 / 60.0f, TIPPED = 0.45f, RIGHTED = 2.1f, GONE = 2.75f;
+    for (const int step : {BobaTeaController::Tea, BobaTeaController::SecondLayer}) {
+        CookUpTo(step);
+        Pick(1);
+        const Rect seen = Seen(), bar = Bar(), button = RequestButton();
+        for (float at = 0; at < GONE; at += FRAME) {
+            if (const std::optional<Shown> vessel = ShownOn(props, "bobaVessel")) {
+                EXPECT_FALSE(vessel->Meets(bar)) << "over the step bar at " << at << " in step " << step;
+                EXPECT_FALSE(vessel->Meets(button)) << "over the request button at " << at << " in step " << step;
+                if (at > TIPPED && at < RIGHTED) {
+                    EXPECT_TRUE(Inside(seen, vessel->Bounds())) << "out of view at " << at << " in step " << step;
+                }
+            }
+            Step();
+        }
+        Confirm();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BobaTeaOnEveryShape, KitchenView::WIDEST_TO_NARROWEST);
 
 } // namespace
