@@ -188,6 +188,25 @@ TEST_P(BingsuOnEveryShape, TheMachineStaysInViewUnderTheBarAndTheUsedCartonLeave
     }
 }
 
+// The syrup's bottle tips over the ice clear of the HUD.
+TEST_P(BingsuOnEveryShape, TheSyrupPoursClearOfTheHud)
+{
+    using namespace KitchenView;
+    const Skeleton& props = *Ui().anim->GetNode().Get<Skeleton>();
+    Tap("milkCarton");
+    Until([] { return Minigame().Step() == BingsuController::Flavour; });
+    const Rect bar = Bar(), button = RequestButton();
+    for (int option = 1; option <= std::ssize(Ui().gameplayData->steps[1].options); ++option) {
+        Pick(option);
+        for (float at = 0; at < 1.4f; at += 1 / 60.0f) {
+            if (const std::optional<Shown> bottle = ShownOn(props, "bingsuBottle")) {
+                EXPECT_FALSE(bottle->Meets(bar) || bottle->Meets(button)) << "option " << option << " at " << at;
+            }
+            Step();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, BingsuOnEveryShape, KitchenView::WIDEST_TO_NARROWEST);
 
 } // namespace
