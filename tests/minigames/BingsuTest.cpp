@@ -151,7 +151,7 @@ protected:
     }
 };
 
-// The shaver stands whole in view and under the step bar until it leaves; the carton pours in view and clear of the
+// The shaver stands whole in view and under the step bar until it slides off; the carton pours in view and clear of the
 // HUD, and goes out of sight before it is hidden.
 TEST_P(BingsuOnEveryShape, TheMachineStaysInViewUnderTheBarAndTheUsedCartonLeavesIt)
 {
@@ -172,7 +172,7 @@ TEST_P(BingsuOnEveryShape, TheMachineStaysInViewUnderTheBarAndTheUsedCartonLeave
     for (const char* slot : {"bingsuMachine", "bingsuCrank", "bingsuBowl"})
         expectUnderTheBar(slot, 0);
     Tap("milkCarton");
-    constexpr float FRAME = 1 / 60.0f, POURING = 0.4f, POURED = 1.1f, CARTON_GONE = 1.5f, LEAVING = 2.25f;
+    constexpr float FRAME = 1 / 60.0f, POURING = 0.4f, POURED = 1.1f, CARTON_GONE = 1.5f, LEAVING = 2.4f;
     for (float at = 0; at < LEAVING; at += FRAME) {
         for (const char* slot : {"bingsuMachine", "bingsuCrank"})
             expectUnderTheBar(slot, at);
