@@ -1,10 +1,12 @@
 #include "core/data/DataBaseManager.h"
+#include "engine/widgets/Text.h"
 #include "screens/wheel/LuckyWheelItem.h"
 #include "screens/wheel/LuckyWheelPopup.h"
 #include "support/GameTest.h"
 #include "ui/flow/UIManager.h"
 
 #include <cmath>
+#include <set>
 
 using namespace CoreUI;
 
@@ -72,6 +74,32 @@ TEST_F(LuckyWheelTest, TheSegmentsMeetHalfwayBetweenTheirMiddles)
         EXPECT_EQ(wheel.PrizeAt(degrees), prize) << degrees;
 }
 
+// For every stop that can be drawn, the wheel rests with the pointer well inside the slice of the prize that the stop
+// pays, as drawn by the segment that carries it: never on or near a border.
+TEST_F(LuckyWheelTest, EveryStopRestsWellInsideTheSliceThatPays)
+{
+    constexpr float CLEARANCE = 5;
+    LuckyWheelPopup& wheel = Open();
+    std::set<int> paidPrizes;
+    for (int stop = 2; stop <= 359; ++stop) {
+        const float rest = LuckyWheelPopup::RestingAngle(stop);
+        wheel.Wheel()->SetRotation(rest);
+        const int paid = wheel.PrizeAt(wheel.Wheel()->Rotation());
+        EXPECT_EQ(paid, wheel.PrizeAt(static_cast<float>(stop))) << "the stop " << stop << " pays as drawn";
+        paidPrizes.insert(paid);
+        for (const Ref<Node>& segment : wheel.Wheel()->Children()) {
+            const Ref<LuckyWheelItem> item = segment->Get<LuckyWheelItem>();
+            if (!item || item->GetValue() != paid)
+                continue;
+            ASSERT_TRUE(segment->Find("slice")) << "the segment carries its slice";
+            EXPECT_EQ(segment->Find("slice")->WorldRotation(), segment->WorldRotation());
+            const float fromMiddle = std::abs(std::remainder(segment->WorldRotation(), 360.0f));
+            EXPECT_LE(fromMiddle, 30 - CLEARANCE) << "stop " << stop << " rests at " << rest;
+        }
+    }
+    EXPECT_EQ(paidPrizes.size(), 6u);
+}
+
 TEST_F(LuckyWheelTest, PaysWhatThePointerShowsOnceAFreeSpinADay)
 {
     for (const std::uint64_t seed : {1, 2, 3, 4}) {
@@ -80,6 +108,9 @@ TEST_F(LuckyWheelTest, PaysWhatThePointerShowsOnceAFreeSpinADay)
         EXPECT_FALSE(AdIconShows());
         const auto [paid, shown] = SpinOnce();
         EXPECT_EQ(paid, shown) << "seed " << seed;
+        // Every amount reads upright wherever the wheel stopped.
+        for (const Ref<LuckyWheelItem>& item : Ui().luckyPop->GetNode().GetAllInChildren<LuckyWheelItem>())
+            EXPECT_NEAR(std::remainder(item->coinTxt->GetNode().WorldRotation(), 360.0f), 0, 0.01f) << "seed " << seed;
         EXPECT_TRUE(AdIconShows());
         EXPECT_EQ(Prefs::GetInt("FREE_LUCKYWHEELFEASTO2352_2026"), 1);
         Prefs::SetInt("FREE_LUCKYWHEELFEASTO2352_2026", 0);

@@ -20,6 +20,11 @@ void LuckyWheelItem::Init(int value)
     SetNodeActive(true);
 }
 
+void LuckyWheelItem::OnLateFrame()
+{
+    coinTxt->GetNode().SetWorldRotation(0);
+}
+
 void LuckyWheelItem::Describe(Fields& fields)
 {
     fields("coinTxt", coinTxt)("myValue", _myValue);

@@ -9,7 +9,7 @@ class Text;
 
 namespace CoreUI {
 
-// One segment of the lucky wheel, with the prize written on it.
+// One segment of the lucky wheel, with the prize written on it. The amount stays upright while the wheel turns.
 class LuckyWheelItem : public Component {
 public:
     Ref<Text> coinTxt;
@@ -18,6 +18,9 @@ public:
     int GetValue() const { return _myValue; }
 
     void Describe(Fields& fields) override;
+
+protected:
+    void OnLateFrame() override;
 
 private:
     int _myValue = 0;

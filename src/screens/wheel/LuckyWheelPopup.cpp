@@ -22,6 +22,8 @@ constexpr float FULL_TURNS = -1440;
 constexpr int STOP_FROM = -359;
 constexpr int STOP_END = -1;
 constexpr float SEGMENT = 60;
+// The wheel comes to rest at least this far inside the segment that pays, so that the pointer never sits on a border.
+constexpr float BORDER_CLEARANCE = 8;
 
 // The pointer's flaps over the pegs, slower and lower each time.
 constexpr float POINTER_LIFT = 40;
@@ -107,18 +109,36 @@ void LuckyWheelPopup::Spin()
     const int stop = Random::Int(STOP_FROM, STOP_END);
     Start(FlapPointer());
     // Through the whole difference, so that it turns three to four times and more, never the short way.
-    _rotater->TweenSpin(FULL_TURNS - static_cast<float>(stop), SPIN_SECONDS, Ease::OutQuad).OnComplete(this, [this] {
+    _rotater->TweenSpin(FULL_TURNS + RestingAngle(-stop), SPIN_SECONDS, Ease::OutQuad).OnComplete(this, [this] {
         After(RESULT_PAUSE, {this, &LuckyWheelPopup::CheckResultItem});
     });
 }
 
+namespace {
+
+// Segment 0 straddles the top; segment i is centred on i * 60.
+int SegmentAt(float degrees)
+{
+    return degrees <= SEGMENT / 2 || degrees > 360 - SEGMENT / 2
+               ? 0
+               : static_cast<int>(std::ceil((degrees - SEGMENT / 2) / SEGMENT));
+}
+
+} // namespace
+
+float LuckyWheelPopup::RestingAngle(int stop)
+{
+    // The drawn stop picks the segment; the wheel then rests as far into it, in proportion, but clear of its borders.
+    const float degrees = static_cast<float>(stop);
+    const float middle = static_cast<float>(SegmentAt(degrees)) * SEGMENT;
+    const float fromMiddle = std::remainder(degrees - middle, 360.0f);
+    constexpr float PULL = (SEGMENT / 2 - BORDER_CLEARANCE) / (SEGMENT / 2);
+    return middle + fromMiddle * PULL;
+}
+
 int LuckyWheelPopup::PrizeAt(float degrees) const
 {
-    // Segment 0 straddles the top; segment i is centred on i * 60.
-    const int segment = degrees <= SEGMENT / 2 || degrees > 360 - SEGMENT / 2
-                            ? 0
-                            : static_cast<int>(std::ceil((degrees - SEGMENT / 2) / SEGMENT));
-    return _items.at(static_cast<std::size_t>(segment))->GetValue();
+    return _items.at(static_cast<std::size_t>(SegmentAt(degrees)))->GetValue();
 }
 
 void LuckyWheelPopup::CheckResultItem()

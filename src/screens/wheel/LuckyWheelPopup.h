@@ -19,6 +19,9 @@ public:
 
     // The prize for a wheel standing at this rotation, in degrees from 0 to 360.
     int PrizeAt(float degrees) const;
+    // Where the wheel comes to rest, from 0 to 360 degrees, for a stop drawn from 2 to 359: in the segment that the
+    // stop pays, and well inside it.
+    static float RestingAngle(int stop);
     Ref<Node> Wheel() const { return _rotater; }
 
     void Describe(Fields& fields) override;
