@@ -4,7 +4,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "stream/eating/EatingTable.h"
+#include "stream/eating/InnerMouth.h"
 
 #include <algorithm>
 #include <array>
@@ -94,8 +96,13 @@ void BobaTeaFood::OnClickedDownEvent()
 
 void BobaTeaFood::Moving(Vec2 target)
 {
-    if (_canMove)
-        _follower.Step(GetNode(), target);
+    if (!_canMove)
+        return;
+    // The box that meets the mouth is the whole cup: while it is drunk, the cup rises no higher than where its straw
+    // meets the mouth, so that it stays below the chin and the face shows.
+    if (_sipHeight)
+        target.y = std::min(target.y, *_sipHeight);
+    _follower.Step(GetNode(), target);
 }
 
 void BobaTeaFood::OnClickedUpEvent()
@@ -105,6 +112,12 @@ void BobaTeaFood::OnClickedUpEvent()
         return;
     StopDrink(true);
     PutDown();
+}
+
+void BobaTeaFood::StopDrink(bool runAnim)
+{
+    _sipHeight.reset();
+    _drinking.Stop(runAnim);
 }
 
 void BobaTeaFood::PutDown()
@@ -117,6 +130,9 @@ void BobaTeaFood::PutDown()
 
 void BobaTeaFood::OnEatenEvent()
 {
+    if (const Ref<NewMouth> mouth = Scene::Find<NewMouth>())
+        _sipHeight =
+            mouth->GetNode().WorldPosition().y - (_thisCollider2D->WorldBounds().max.y - GetNode().WorldPosition().y);
     _drinking.Start(*this, _maxTimeDrinking, {this, &BobaTeaFood::ShowDrunk}, {this, &BobaTeaFood::OnEmptied});
 }
 

@@ -4,6 +4,8 @@
 #include "stream/eating/Follower.h"
 #include "stream/eating/GamePlayFood.h"
 
+#include <optional>
+
 class BoxCollider;
 class SpriteMask;
 class SpriteRenderer;
@@ -28,7 +30,7 @@ public:
     Vec2 CarriedPosition() const override { return GetNode().WorldPosition(); }
     void Moving(Vec2 target) override;
     void OnEatenEvent() override;
-    void StopDrink(bool runAnim) override { _drinking.Stop(runAnim); }
+    void StopDrink(bool runAnim) override;
     GameplayName Kind() const override { return GameplayName::BobaTea; }
 
     void Describe(Fields& fields) override;
@@ -56,6 +58,8 @@ private:
     Follower _follower;
     Drinking _drinking;
     bool _canMove = false;
+    // While it is drunk: the highest the cup may stand.
+    std::optional<float> _sipHeight;
 };
 
 } // namespace GamePlay

@@ -90,6 +90,32 @@ TEST_F(TableFoodsTest, ACupKeepsWhatWasDrunkBetweenTrips)
     EXPECT_FALSE(Touchable(cup));
 }
 
+// A player brings the cup up and on over the face; while it is drunk the straw stays at the mouth and the cup below it.
+TEST_F(TableFoodsTest, ACupPushedUpOverTheFaceIsDrunkWithItsStrawAtTheMouth)
+{
+    Serve({Dish::BobaTea});
+    BobaTeaFood& cup = Food<BobaTeaFood>(1);
+    const Ref<Collider> box = Touchable(cup);
+    PickUp(cup);
+    CarryTo(Mouth());
+    Until([] { return Face() == DRINK; });
+    CarryTo(Mouth() + Vec2(0, 3), 0.3f);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Face(), DRINK) << "still drinking";
+    EXPECT_NEAR(box->WorldBounds().max.y, Mouth().y, 0.1f) << "the straw's end is at the mouth";
+
+    CarryTo(Mouth() - Vec2(0, 2), 0.2f);
+    StepSeconds(0.4f);
+    EXPECT_NE(Face(), DRINK) << "taken down, it leaves the mouth";
+    CarryTo(Mouth() + Vec2(0, 3), 0.2f);
+    StepSeconds(0.1f);
+    CarryTo(Mouth() + Vec2(0, 3), 0.2f);
+    StepSeconds(0.4f);
+    EXPECT_EQ(Face(), DRINK) << "and drunk again when brought back";
+    EXPECT_NEAR(box->WorldBounds().max.y, Mouth().y, 0.1f);
+    LetGo();
+}
+
 TEST_F(TableFoodsTest, ADishWithoutASpoonRecordIsEatenWithAPlainSpoon)
 {
     ExpectError("Has error in spoon data");
