@@ -96,13 +96,9 @@ void BobaTeaFood::OnClickedDownEvent()
 
 void BobaTeaFood::Moving(Vec2 target)
 {
-    if (!_canMove)
-        return;
-    // The box that meets the mouth is the whole cup: while it is drunk, the cup rises no higher than where its straw
-    // meets the mouth, so that it stays below the chin and the face shows.
-    if (_sipHeight)
-        target.y = std::min(target.y, *_sipHeight);
-    _follower.Step(GetNode(), target);
+    // The box that meets the mouth is the whole cup, up to the straw's end: held up, it would cover the face.
+    if (_canMove)
+        _follower.Step(GetNode(), _atMouth.Apply(target));
 }
 
 void BobaTeaFood::OnClickedUpEvent()
@@ -116,7 +112,7 @@ void BobaTeaFood::OnClickedUpEvent()
 
 void BobaTeaFood::StopDrink(bool runAnim)
 {
-    _sipHeight.reset();
+    _atMouth.Clear();
     _drinking.Stop(runAnim);
 }
 
@@ -131,8 +127,7 @@ void BobaTeaFood::PutDown()
 void BobaTeaFood::OnEatenEvent()
 {
     if (const Ref<NewMouth> mouth = Scene::Find<NewMouth>())
-        _sipHeight =
-            mouth->GetNode().WorldPosition().y - (_thisCollider2D->WorldBounds().max.y - GetNode().WorldPosition().y);
+        _atMouth.Set(GetNode(), *_thisCollider2D, mouth->GetNode());
     _drinking.Start(*this, _maxTimeDrinking, {this, &BobaTeaFood::ShowDrunk}, {this, &BobaTeaFood::OnEmptied});
 }
 

@@ -3,8 +3,7 @@
 #include "stream/eating/Drinking.h"
 #include "stream/eating/Follower.h"
 #include "stream/eating/GamePlayFood.h"
-
-#include <optional>
+#include "stream/eating/MouthCeiling.h"
 
 class BoxCollider;
 class SpriteMask;
@@ -58,8 +57,7 @@ private:
     Follower _follower;
     Drinking _drinking;
     bool _canMove = false;
-    // While it is drunk: the highest the cup may stand.
-    std::optional<float> _sipHeight;
+    MouthCeiling _atMouth;
 };
 
 } // namespace GamePlay

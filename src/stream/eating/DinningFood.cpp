@@ -4,10 +4,12 @@
 #include "engine/content/Fields.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "sdk/MediationManager.h"
 #include "stream/eating/EatingAnims.h"
 #include "stream/eating/EatingTable.h"
+#include "stream/eating/InnerMouth.h"
 #include "stream/overlay/MukbangScreen.h"
 #include "ui/flow/UIManager.h"
 
@@ -144,6 +146,7 @@ void DinningFood::OnClickedDownEvent()
 void DinningFood::OnClickedUpEvent()
 {
     GamePlayFood::OnClickedUpEvent();
+    _atMouth.Clear();
     if (!_foodInfos || _foodInfos->howToEat == TypeHowToEat::ByStraw)
         return;
     const int bites = BiteCount();
@@ -179,13 +182,15 @@ Vec2 DinningFood::CarriedPosition() const
 
 void DinningFood::Moving(Vec2 target)
 {
-    _follower.Step(*_movedFoodParentTf, target);
+    _follower.Step(*_movedFoodParentTf, _atMouth.Apply(target));
 }
 
 void DinningFood::OnEatenEvent()
 {
     if (!_foodInfos)
         return;
+    if (const Ref<Mouth> mouth = Scene::Find<Mouth>())
+        _atMouth.Set(*_movedFoodParentTf, *_movedFoodCollider, mouth->GetNode());
     ++_ateTimes;
     const int bites = BiteCount();
     if (_foodInfos->howToEat == TypeHowToEat::ByHand) {

@@ -5,6 +5,7 @@
 #include "stream/eating/Drinking.h"
 #include "stream/eating/Follower.h"
 #include "stream/eating/GamePlayFood.h"
+#include "stream/eating/MouthCeiling.h"
 
 #include <array>
 
@@ -86,6 +87,7 @@ private:
     Ref<Button> _btnClaim;
 
     Follower _follower;
+    MouthCeiling _atMouth;
     Drinking _drinking;
     int _ateTimes = 0;
 };

@@ -86,6 +86,49 @@ TEST_F(DiningFoodsTest, EveryFoodCanBeEatenToItsEnd)
     }
 }
 
+// Brought up from below and pushed on over the face, as a player does, every food is bitten with the part that meets
+// the mouth at the mouth: never short of it, and never up over the nose and eyes.
+TEST_F(DiningFoodsTest, EveryFoodIsBittenAtTheMouthHoweverFarItIsPushed)
+{
+    constexpr float BELOW = 1.0f, ABOVE = 0.05f;
+    Bot(*this).GoHome();
+    for (int first = 1; first <= FOODS; first += 3) {
+        const std::vector<int> tray{first, std::min(first + 1, FOODS), std::min(first + 2, FOODS)};
+        GoDining(tray);
+        for (int i = 0; i < 3; ++i) {
+            const DinningFood& food = Dish(i);
+            SCOPED_TRACE(food.IdFood());
+            const Ref<Collider> onTable = food.GetNode().Find("foodCollider")->Get<Collider>();
+            const Ref<Collider> part = food.GetNode().Find("movedFoodCollider")->Get<Collider>();
+            if (!onTable->IsEnabled())
+                continue;
+            const Vec2 finger = onTable->WorldBounds().Center();
+            Bot(*this).Press(finger);
+            Until([&] { return static_cast<bool>(Carried(food)); }, 1);
+            StepSeconds(0.2f);
+            const float toMouth = Mouth().x - part->WorldBounds().Center().x;
+            float lift = 0;
+            while (food.AteTimes() == 0 && food.DrunkTime() == 0 && lift < 8) {
+                lift += 0.05f;
+                Move(Bot::Pixel(finger + Vec2(toMouth, lift)));
+                Step();
+            }
+            ASSERT_LT(lift, 8) << "brought up, it is eaten";
+            EXPECT_GT(part->WorldBounds().max.y, Mouth().y - BELOW) << "bitten where it meets the mouth";
+            Slide(Bot::Pixel(finger + Vec2(toMouth, lift + 3)), 0.1f);
+            for (int frame = 0; frame < 12; ++frame) {
+                Step();
+                if (part->IsEnabled()) {
+                    EXPECT_LT(part->WorldBounds().max.y, Mouth().y + ABOVE) << "pushed up, it stays at the mouth";
+                }
+            }
+            LetGo();
+            StepSeconds(0.4f);
+        }
+        Bot(*this).GoHome();
+    }
+}
+
 TEST_F(DiningFoodsTest, PiecesGoFromTheFirstAndADrinkEmptiesOverManyTrips)
 {
     Bot(*this).GoHome();
