@@ -1,5 +1,8 @@
 #include "stream/eating/BittenFood.h"
 
+#include "engine/scene/Scene.h"
+#include "stream/eating/InnerMouth.h"
+
 namespace GamePlay {
 
 void BittenFood::OnClickedDownEvent()
@@ -12,6 +15,7 @@ void BittenFood::OnClickedDownEvent()
 void BittenFood::OnClickedUpEvent()
 {
     GamePlayFood::OnClickedUpEvent();
+    _atMouth.Clear();
     ShowOnTable();
 }
 
@@ -23,6 +27,8 @@ void BittenFood::ShowOnTable()
 
 void BittenFood::OnEatenEvent()
 {
+    if (const Ref<NewMouth> mouth = Scene::Find<NewMouth>())
+        _atMouth.Set(Moved().GetNode(), Moved().Touchable(), mouth->GetNode());
     Moved().IsEaten(++_eatenTimes);
     if (_eatenTimes >= BiteCount()) {
         Moved().SetTouchable(false);

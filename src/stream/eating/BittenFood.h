@@ -2,6 +2,7 @@
 
 #include "stream/eating/FoodViews.h"
 #include "stream/eating/GamePlayFood.h"
+#include "stream/eating/MouthCeiling.h"
 
 namespace GamePlay {
 
@@ -12,7 +13,7 @@ public:
     void OnClickedDownEvent() override;
     void OnClickedUpEvent() override;
     Vec2 CarriedPosition() const override { return Moved().GetNode().WorldPosition(); }
-    void Moving(Vec2 target) override { Moved().Moving(target); }
+    void Moving(Vec2 target) override { Moved().Moving(_atMouth.Apply(target)); }
     void OnEatenEvent() override;
 
     int EatenTimes() const { return _eatenTimes; }
@@ -26,6 +27,7 @@ private:
     virtual MovedFood& Moved() const = 0;
 
     int _eatenTimes = 0;
+    MouthCeiling _atMouth;
 };
 
 } // namespace GamePlay

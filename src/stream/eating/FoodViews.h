@@ -13,6 +13,7 @@ class FoodView : public Component {
 public:
     virtual void Hide();
     void SetTouchable(bool touchable);
+    const Collider& Touchable() const { return *_thisCollider2D; }
 
     void Describe(Fields& fields) override;
 

@@ -116,6 +116,31 @@ TEST_F(TableFoodsTest, ACupPushedUpOverTheFaceIsDrunkWithItsStrawAtTheMouth)
     LetGo();
 }
 
+// Each cooked dish, pushed on over the face while it is eaten, stays with the part that meets the mouth at the mouth.
+TEST_F(TableFoodsTest, EveryDishPushedUpOverTheFaceIsEatenAtTheMouth)
+{
+    for (const Dish dish :
+         {Dish::Tanghulu, Dish::Burger, Dish::Curry, Dish::IceCream, Dish::Bingsu, Dish::SpicyNoodle}) {
+        SCOPED_TRACE(static_cast<int>(dish));
+        Serve({dish, Dish::BobaTea});
+        GamePlayFood& food = Food(0);
+        PickUp(food);
+        const Ref<Collider> part = Touchable(food);
+        CarryTo(Mouth() + NEAR, 0.2f);
+        CarryTo(Mouth() - Vec2(0, 0.3f), 0.3f);
+        StepSeconds(0.1f);
+        CarryTo(Mouth() + Vec2(0, 3), 0.1f);
+        for (int frame = 0; frame < 12; ++frame) {
+            Step();
+            if (part->IsEnabled()) {
+                EXPECT_LT(part->WorldBounds().max.y, Mouth().y + 0.05f);
+            }
+        }
+        LetGo();
+        StepSeconds(0.5f);
+    }
+}
+
 TEST_F(TableFoodsTest, ADishWithoutASpoonRecordIsEatenWithAPlainSpoon)
 {
     ExpectError("Has error in spoon data");
