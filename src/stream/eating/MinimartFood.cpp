@@ -55,6 +55,9 @@ void MinimartFood::Init(int index, const MinimartItemData& data, Vec2 position)
     node.SetActive(true);
     node.SetScale(MinimartMukbangGameplay::FIXED_FOOD_SIZE);
     node.SetPosition(Ui().CalculateAdjustedLocalPosition(picture, position));
+    _restPosition = node.Position();
+    _restMiddle = picture->Bounds(1 / PIXELS_PER_UNIT).Center();
+    _lastSp->GetNode().SetPosition(Vec2(0));
     LIFE_TIME = 0;
 }
 
@@ -109,17 +112,24 @@ void MinimartFood::CancelMoving(const Asset<Sprite>& movingSp)
     switch (myType) {
         case MinimartItemType::TH3:
             _lastSp->SetSprite(movingSp);
+            _lastSp->GetNode().SetPosition(FromMiddle(movingSp));
             _lastSp->SetNodeActive(true);
             GetNode().SetActive(true);
             break;
         case MinimartItemType::TH2:
             _mySp->SetSprite(movingSp);
+            GetNode().SetPosition(_restPosition + FromMiddle(movingSp) * GetNode().Scale());
             _lastSp->SetNodeActive(false);
             // An empty bottle stays; an eaten treat is gone.
             GetNode().SetActive(!IsFinished() || IsDrink());
             break;
         case MinimartItemType::TH1: ShowTable(status); break;
     }
+}
+
+Vec2 MinimartFood::FromMiddle(const Asset<Sprite>& carried) const
+{
+    return carried ? _restMiddle - carried->Bounds(1 / PIXELS_PER_UNIT).Center() : Vec2(0);
 }
 
 void MinimartFood::ShowTable(int stage)

@@ -45,9 +45,13 @@ private:
 
     void OnPress(const PointerEvent&) override;
     void ShowTable(int stage);
+    // A carried picture hangs from its bite point; put back, its middle goes where the table's picture had its own.
+    Vec2 FromMiddle(const Asset<Sprite>& carried) const;
 
     Ref<SpriteRenderer> _mySp;
     Ref<SpriteRenderer> _lastSp;
+    Vec2 _restPosition{0};
+    Vec2 _restMiddle{0};
 };
 
 } // namespace CoreUI

@@ -118,6 +118,38 @@ TEST_F(MinimartEatingTest, EveryProductCanBeUnwrappedAndEatenToItsEnd)
     }
 }
 
+// Each product but a loose piece meets the mouth with its bite, its straw or its opening, so that what is carried hangs
+// below or beside the mouth rather than over the face; a drink put back between sips stands where it stood.
+TEST_F(MinimartEatingTest, EverySnackIsBittenAtTheMouthAndPutBackWhereItStood)
+{
+    const std::vector<MinimartItemData> products = Products();
+    GoLive({products.front(), products.back()});
+    for (const MinimartItemData& product : products) {
+        SCOPED_TRACE(product.name);
+        Play().SetData({product, products.back()});
+        StepSeconds(0.1f);
+        Unwrap(0);
+        const Vec2 standing = Item(0).Picture().WorldBounds().Center();
+        for (int bite = 0; bite < 3 && !Item(0).IsFinished(); ++bite) {
+            Bot bot(*this);
+            bot.Press(Where(0));
+            StepSeconds(0.3f);
+            bot.Slide(Feeding(), 0.3f);
+            StepUntil([] { return Play().IsEating(); }, 1);
+            if (Item(0).myType != CoreUI::MinimartItemType::TH1) {
+                const Vec2 toMouth = Mouth() - Play().MovingFood()->WorldBounds().Center();
+                EXPECT_TRUE(toMouth.y > 0.1f || std::abs(toMouth.x) > 0.3f) << "bite " << bite;
+            }
+            StepSeconds(0.3f);
+            bot.Release();
+            StepUntil([] { return !Play().IsEating(); }, 3);
+            if (Item(0).IsDrink() && Item(0).IsNodeActive()) {
+                EXPECT_NEAR(Distance(Item(0).Picture().WorldBounds().Center(), standing), 0, 0.01f);
+            }
+        }
+    }
+}
+
 TEST_F(MinimartEatingTest, EachKindTakesItsBitesAndShowsWhatIsLeft)
 {
     struct Case {
