@@ -1,4 +1,6 @@
 #include "core/data/DataBaseManager.h"
+#include "engine/render/Particles.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "screens/collection/CollectionScreen.h"
 #include "screens/collection/PostInCollection.h"
@@ -9,6 +11,7 @@
 #include "ui/flow/UIManager.h"
 #include "ui/spawner/UISpawner.h"
 
+#include <algorithm>
 #include <fstream>
 
 using namespace CoreUI;
@@ -109,6 +112,26 @@ TEST_F(ResultsTest, AnAdPaysItsMultipleOnlyWhenWatchedToTheEnd)
         GoHome();
         EXPECT_EQ(Db().wallet.GetMoney(), 500 * multiple);
     }
+}
+
+// Confetti and poppers are drawn before the claim buttons, so that they never hide what a button pays.
+TEST_F(ResultsTest, TheConfettiFliesUnderTheClaimButtons)
+{
+    GoHome();
+    const Ref<ResultScreen> screen = EndStream();
+    const std::vector<Ref<Component>> inDrawingOrder = screen->GetNode().GetAllInChildren<Component>();
+    const auto at = [&](const Component& component) {
+        return std::ranges::find_if(inDrawingOrder, [&](const Ref<Component>& c) { return c.Get() == &component; }) -
+               inDrawingOrder.begin();
+    };
+    const Ref<Button> claim = screen->GetNode().Find("claims")->GetInChildren<Button>();
+    ASSERT_TRUE(claim);
+    int effects = 0;
+    for (const Ref<Particles>& particles : screen->GetNode().GetAllInChildren<Particles>()) {
+        EXPECT_LT(at(*particles), at(*claim)) << particles->GetNode().Name();
+        ++effects;
+    }
+    EXPECT_GE(effects, 3);
 }
 
 TEST_F(ResultsTest, AFingerThatHammersEverythingIsPaidOnce)
