@@ -16,6 +16,8 @@
 #include "support/GameTest.h"
 #include "ui/flow/UIManager.h"
 
+#include <limits>
+
 using namespace CoreUI;
 
 namespace {
@@ -243,6 +245,45 @@ TEST_F(MinimartTest, AProductTappedWhileTheClawGrabsNeverMakesASixth)
     EXPECT_TRUE(Shop().CanConfirm());
     Tap("confirmBtn");
     Until([] { return Ui().minimartPurScr && Ui().minimartPurScr->IsActive(); });
+}
+
+// The prize rides up in the claw's grip: between the fingers, above their hooks and tucked under the head.
+TEST_F(MinimartTest, TheClawCarriesItsPrizeInItsGrip)
+{
+    OpenShop();
+    for (int i = 0; i < 12 && HasTarget("rightArr"); ++i) {
+        Tap("rightArr");
+        StepSeconds(0.6f);
+    }
+    Until([] { return Shop().Scroll().NormalizedPosition().x > 0.99f; });
+    Node& claw = *Shop().Shelves().back()->GetNode().Find("bg/claw");
+    Node& prize = *claw.Find("clawItem");
+    Tap("clawBtn");
+    Until([&] { return prize.IsActive(); }, 15);
+
+    // The lowest point of a box, however it is turned.
+    const auto bottom = [](Node& node) {
+        const Rect local = node.AsBox()->LocalRect();
+        float low = std::numeric_limits<float>::max();
+        for (const Vec2 corner : {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}})
+            low = std::min(low, node.ToWorld().Point(corner).y);
+        return low;
+    };
+    int checked = 0;
+    for (; prize.IsActive(); Step(1), ++checked) {
+        SCOPED_TRACE(checked);
+        Node& icon = prize.Get<MinimartItem>()->Icons().front()->GetNode();
+        const Rect local = icon.AsBox()->LocalRect();
+        const Vec2 low = icon.ToWorld().Point(local.min);
+        const Vec2 high = icon.ToWorld().Point(local.max);
+        const float middle = (low.x + high.x) / 2;
+        EXPECT_GT(middle, claw.Find("lClaw")->WorldPosition().x);
+        EXPECT_LT(middle, claw.Find("rClaw")->WorldPosition().x);
+        EXPECT_GT(low.y, bottom(*claw.Find("lClaw"))) << "above the left hook";
+        EXPECT_GT(low.y, bottom(*claw.Find("rClaw"))) << "above the right hook";
+        EXPECT_LT(high.y, claw.Find("head")->WorldPosition().y) << "under the head";
+    }
+    EXPECT_GT(checked, 10) << "it rides all the way up";
 }
 
 TEST_F(MinimartTest, TheArrowsStepAlongTheShelvesAndStopAtTheEnds)
