@@ -2,6 +2,7 @@
 #include "core/data/tables/MinimartData.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/Box.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Pointer.h"
 #include "pilot/bot/Bot.h"
 #include "screens/minimart/MinimartPayment.h"
@@ -178,6 +179,52 @@ TEST_F(MinimartCheckoutTest, TheCardSpringsBackUnlessPushedIntoTheReader)
     SwipeCard(300);
     EXPECT_EQ(card.AnchoredPosition(), MinimartPaymentCard::CARD_COMPLETE_POS);
     EXPECT_TRUE(Checkout().GetNode().Find("payment/tick")->IsActiveInTree());
+}
+
+// What is being paid stays in sight while paying: nothing drawn after the bill's total, neither the dimming nor the
+// reader, the card or the receipt, lies over it, on the shortest screens and on the tallest.
+TEST_F(MinimartCheckoutTest, NothingCoversTheBillsTotalWhilePaying)
+{
+    const auto seen = [](Node& node) {
+        const Rect local = node.AsBox()->LocalRect();
+        const Vec2 a = node.ToWorld().Point(local.min);
+        const Vec2 b = node.ToWorld().Point(local.max);
+        return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    // The names of the pictures that are drawn after the total, in tree order, and lie over it.
+    const auto covering = [&](Node& screen) {
+        Node& total = *screen.Find("bill/totalTxt");
+        const Rect under = seen(total);
+        std::vector<std::string> over;
+        bool after = false;
+        const auto walk = [&](const auto& self, Node& node) -> void {
+            if (!node.IsActiveInTree())
+                return;
+            const Ref<Image> image = node.Get<Image>();
+            if (after && image && image->IsEnabled() && image->GetColor().a > 0 && overlap(seen(node), under))
+                over.push_back(node.Name());
+            after = after || &node == &total;
+            for (int i = 0; i < node.ChildCount(); ++i)
+                self(self, node.Child(i));
+        };
+        walk(walk, screen);
+        return over;
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1200}, {720, 960}, {450, 1050}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Restart({.width = width, .height = height});
+        OpenCheckout({A, B, A, C, B});
+        ScanAll({0, 1, 2, 3, 4});
+        StepSeconds(0.6f);
+        Node& screen = Checkout().GetNode();
+        ASSERT_TRUE(screen.Find("payment/card")->IsActiveInTree());
+        EXPECT_THAT(covering(screen), testing::IsEmpty()) << "at the card reader";
+        PayAndReachReceipt();
+        EXPECT_THAT(covering(screen), testing::IsEmpty()) << "at the receipt";
+    }
 }
 
 TEST_F(MinimartCheckoutTest, TheSignatureTakesExactlyTenHoldingStepsInAnyNumberOfGoes)
