@@ -143,7 +143,7 @@ void MinimartScreen::MultiScreen()
     const float wider = std::max(1.0f, Ui().UI_Width / UIManager::true_wid);
     for (const Ref<Box>& door : {_lDoor, _rDoor})
         door->SetScale({std::copysign(wider, door->Scale().x), door->Scale().y});
-    // The badges on the glass take that widening back, so that they stay round.
+    // The badges on the sign take that widening back, so that they stay round.
     for (const Ref<Box>& badge : {_lBadge, _rBadge})
         badge->SetScale({1 / wider, 1});
     _lDoor->SetActive(true);
