@@ -40,7 +40,7 @@ constexpr double TONE_TOP_HZ = 16000;
 
 // The most a sound may do before the baker refuses it.
 constexpr double SHORTEST_ATTACK_SECONDS = 0.002;
-constexpr double SHORTEST_ENDING_SECONDS = 0.01;
+constexpr double SHORTEST_ENDING_SECONDS = 0.018;
 constexpr double STEEPEST_RISE = 0.5; // out of silence to full level in 2 ms
 constexpr double MOST_HIGH_SHARE = 0.08;
 constexpr double LOUDEST_TONE_DB = -45;
