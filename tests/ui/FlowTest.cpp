@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 using namespace CoreUI;
 using testing::Contains;
@@ -83,6 +84,39 @@ TEST_F(FlowTest, TheScreenAskedForLastSurvivesTheRelease)
     Spawner().ReleaseAllScreen();
     EXPECT_FALSE(Ui().collectionScr);
     EXPECT_TRUE(Spawner().CurrentScreen() == Ui().homeScr->GetNode());
+}
+
+// A step of a screen change that fails, as the collection's did when a photo ran out of memory, could leave home's
+// background with nothing to press. Each is the shape of a real change, with the step that fails.
+TEST_F(FlowTest, AStepOfAScreenChangeThatFailsLeavesTheWayHome)
+{
+    ExpectError("a step fails");
+    const std::vector<std::pair<const char*, void (*)()>> changes{
+        {"the new screen's showing",
+         [] {
+             Ui().screens.RunTransition(
+                 [] { Spawner().Spawn(Ui().collectionScr, [] { throw std::runtime_error("a step fails"); }); },
+                 [] { Spawner().ReleaseAllScreen(); });
+         }},
+        {"what the flash covers",
+         [] {
+             Ui().homeScr->HideUiMainHome();
+             Ui().screens.RunTransition([] { throw std::runtime_error("a step fails"); });
+         }},
+        {"the end of the flash",
+         [] {
+             Ui().screens.RunTransition([] { Ui().homeScr->HideUiMainHome(); },
+                                        [] { throw std::runtime_error("a step fails"); });
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        EXPECT_TRUE(StepUntil([this] { return HasTarget("btnLive"); }, 5));
+        GoHome();
+    }
+    Play(PlayMode::Main);
+    EXPECT_EQ(Db().channel.NumberPosts.Get(), 1);
 }
 
 TEST_F(FlowTest, OnlyTheFirstFiveStartsAreCounted)

@@ -44,16 +44,21 @@ public:
     explicit operator bool() const { return _function && (!_lifeline || *_lifeline); }
     bool IsOwnedBy(const Object& owner) const { return _lifeline == owner.GetLifeline(); }
 
-    void operator()(Args... args) const
+    void operator()(Args... args) const { TryCall(args...); }
+
+    // The same, telling whether it ran through: false when it threw, which is logged as ever.
+    bool TryCall(Args... args) const
     {
         if (!*this)
-            return;
+            return true;
         try {
             // A copy, because the function may overwrite the callback that holds it.
             const auto function = _function;
             function(args...);
+            return true;
         } catch (...) {
             LogCaughtException("a callback");
+            return false;
         }
     }
 

@@ -20,6 +20,10 @@ public:
 
     void RunTransition(const Action& actionOnStay, const Action& actionOnComplete = {});
 
+    // A change that failed half way may have hidden what was there and shown nothing in its place, so the player is
+    // taken home, unless home is what failed. `failed` is the loader's name for what failed, if it was a thing.
+    void LeaveFailedChange(std::string_view failed = {});
+
     // Home and its popups.
     void SpawnHomeScreen(bool isShowAfterWin);
     void SpawnHomeScreenWithTransition(bool isShowAfterWin, const Action& actionOnStay = {},
@@ -70,6 +74,9 @@ public:
     // The streamer's room.
     void SpawnInsideRoomScreen(const Action& actionOnStay = {}, const Action& actionOnComplete = {});
     void SpawnInsideRoomPopup();
+
+private:
+    bool _isLeavingFailure = false;
 };
 
 } // namespace CoreUI

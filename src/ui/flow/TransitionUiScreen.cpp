@@ -24,13 +24,17 @@ void TransitionUiScreen::RunTransition(const Action& actionOnStay, const Action&
     _vfxRect->SetScale(EFFECT_SCALE);
     SetNodeActive(true);
 
+    // Either may leave the change half done.
     const auto complete = [this, actionOnComplete] {
         SetNodeActive(false);
-        actionOnComplete();
+        if (!actionOnComplete.TryCall())
+            Ui().screens.LeaveFailedChange();
     };
     const auto stay = [actionOnStay] {
-        actionOnStay();
+        const bool stayed = actionOnStay.TryCall();
         Sounds().PlaySound("Transition_SFX");
+        if (!stayed)
+            Ui().screens.LeaveFailedChange();
     };
     _vfxRect->TweenAnchoredPosition(_endPointRect->AnchoredPosition(), _moveDuration, _vfxMoveEase)
         .Delay(_delayFadeDuration)

@@ -92,7 +92,7 @@ void UISpawner::Spawn(std::string_view name, const Bind& bind, const Action& act
     // Asked for again, it becomes the newest, and so outlives the next release of screens.
     std::rotate(found, found + 1, _loaded.end());
     if (_loaded.back().isReady)
-        Announce(*row, action);
+        Announce(*row, _loaded.back().handle.Instance(), action);
     else
         _loaded.back().waiting.push_back(action);
 }
@@ -102,7 +102,14 @@ void UISpawner::Load(const Spawnable& row, const Bind& bind, const Action& actio
     if (options.needReleaseAll.value_or(row.needReleaseAll))
         Release(row.family == Family::Screen ? Family::Popup : row.family);
 
-    const LoadHandle handle = LoadHandle::Load(row.source, options.parent ? options.parent : DefaultParent(row.family));
+    LoadHandle handle;
+    try {
+        handle = LoadHandle::Load(row.source, options.parent ? options.parent : DefaultParent(row.family));
+    } catch (...) {
+        LogCaughtException("loading " + row.name);
+        Fail(row, {});
+        return;
+    }
     const Ref<Node>& instance = handle.Instance();
     instance->SetActive(false);
     if (row.family != Family::Asset && row.family != Family::SingleAsset) {
@@ -125,16 +132,33 @@ void UISpawner::Finish(const Ref<Node>& instance, const Bind& bind)
     const Spawnable& row = *loaded.row;
     const std::vector<Action> actions = std::move(loaded.waiting);
 
-    bind(*instance);
+    if (!bind.TryCall(*instance)) {
+        Fail(row, instance);
+        return;
+    }
     for (const Action& action : actions)
-        Announce(row, action);
+        if (!Announce(row, instance, action))
+            return;
 }
 
-void UISpawner::Announce(const Spawnable& row, const Action& action)
+bool UISpawner::Announce(const Spawnable& row, const Ref<Node>& instance, const Action& action)
 {
-    action();
+    if (!action.TryCall()) {
+        Fail(row, instance);
+        return false;
+    }
     if (row.family == Family::Screen)
         AfterFrameEnds(1, [] { Sounds().PlayBGM(); });
+    return true;
+}
+
+void UISpawner::Fail(const Spawnable& row, Ref<Node> instance)
+{
+    // Half set up, it would be shown as it is when asked for again; and it may cover all there is to press.
+    if (instance)
+        Release(row.family, *instance);
+    if (row.family != Family::Popup)
+        Ui().screens.LeaveFailedChange(row.name);
 }
 
 Ref<Node> UISpawner::DefaultParent(Family family) const

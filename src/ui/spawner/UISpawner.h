@@ -78,7 +78,10 @@ private:
     void Spawn(std::string_view name, const Bind& bind, const Action& action, const SpawnOptions& options);
     void Load(const Spawnable& row, const Bind& bind, const Action& action, const SpawnOptions& options);
     void Finish(const Ref<Node>& instance, const Bind& bind);
-    void Announce(const Spawnable& row, const Action& action);
+    // False when the action failed.
+    bool Announce(const Spawnable& row, const Ref<Node>& instance, const Action& action);
+    // What failed to load or show goes, and the flow finds the player a way on.
+    void Fail(const Spawnable& row, Ref<Node> instance);
     Ref<Node> DefaultParent(Family family) const;
     void Release(Family family);
     void Release(Family family, const Node& instance);

@@ -1,4 +1,5 @@
 #include "core/foundation/Config.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Prefs.h"
 #include "screens/home/HomeScreen.h"
 #include "screens/popups/DiningPopup.h"
@@ -6,6 +7,8 @@
 #include "screens/settings/SettingsPopup.h"
 #include "ui/flow/UIManager.h"
 #include "ui/spawner/UISpawner.h"
+
+#include <utility>
 
 namespace CoreUI {
 
@@ -50,6 +53,24 @@ void ScreenChanges::SpawnHomeScreenWithTransition(bool, const Action& actionOnSt
         RunTransition({this, onStay}, {this, onComplete});
     };
     Spawner().Spawn(Ui().homeScr, {this, onReady});
+}
+
+void ScreenChanges::LeaveFailedChange(std::string_view failed)
+{
+    // Home failing too leaves nothing to fall back on; a later failure may try again.
+    if (failed == TypeName(typeid(HomeScreen))) {
+        _isLeavingFailure = false;
+        return;
+    }
+    if (std::exchange(_isLeavingFailure, true))
+        return;
+    Log::Warning("A change of screen failed, so the game goes home");
+    Spawner().ReleaseAllPopup();
+    const auto clear = [] {
+        Spawner().ReleaseAllPopup();
+        Spawner().ReleaseAllGameplays();
+    };
+    SpawnHomeScreenWithTransition(false, {this, clear}, {this, [this] { _isLeavingFailure = false; }});
 }
 
 void ScreenChanges::ShowHomeAfterLoading()
