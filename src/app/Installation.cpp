@@ -45,3 +45,11 @@ std::string Installation::UserDataFolder()
         return home / ".local/share/feasto";
     throw std::runtime_error("there is no home folder to keep progress in: name one with --data-dir");
 }
+
+void Installation::MakeNamedDataFolder(const std::string& folder)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error == std::errc::not_a_directory || error == std::errc::file_exists)
+        throw std::runtime_error("cannot use the data folder " + folder + ": " + error.message());
+}

@@ -13,5 +13,8 @@ std::string ContentFolder();
 
 // Where a player's progress goes unless told otherwise.
 std::string UserDataFolder();
+// Makes a folder named on the command line, and throws when a file stands where it or a folder above it belongs,
+// which is a mistake in the option. Any other failure, such as a full disk, leaves a game that plays without saving.
+void MakeNamedDataFolder(const std::string& folder);
 
 } // namespace Installation

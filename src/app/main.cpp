@@ -12,6 +12,8 @@ void Play(Options options)
 {
     Log::SetVerbose(options.verbose);
     options.seed = std::random_device()();
+    if (!options.dataFolder.empty())
+        Installation::MakeNamedDataFolder(options.dataFolder);
 
     WindowDevice window({
         .title = "Feasto",

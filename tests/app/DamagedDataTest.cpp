@@ -112,6 +112,13 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedDataTest,
                                                     return folder;
                                                 },
                                                 "screenshot_1.jpg: it claims 9000 by 9000 pixels"},
+                                         // As a full disk, or another program's file where the folder belongs.
+                                         Damage{"FileForTheFolder",
+                                                [](const std::string& folder) {
+                                                    Overwrite(folder + "/in-the-way", "not a folder");
+                                                    return folder + "/in-the-way/feasto";
+                                                },
+                                                "Progress will not be saved: the folder"},
                                          // Not even the superuser may write there.
                                          Damage{"UnwritableFolder",
                                                 [](const std::string&) { return std::string("/proc"); },

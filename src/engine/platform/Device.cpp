@@ -1,7 +1,5 @@
 #include "engine/platform/Device.h"
 
-#include <fmt/core.h>
-
 #include <filesystem>
 #include <stdexcept>
 
@@ -15,10 +13,10 @@ Device::Device(std::string dataFolder) : _dataFolder(std::move(dataFolder))
 {
     if (current)
         throw std::logic_error("only one device can exist at a time");
-    std::error_code error;
-    std::filesystem::create_directories(_dataFolder, error);
-    if (error)
-        throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", _dataFolder, error.message()));
+    // A folder that cannot be made now (a full disk, a file in its way) is no reason not to play: the preferences
+    // say so in the game and try again, and the others warn.
+    std::error_code unknown;
+    std::filesystem::create_directories(_dataFolder, unknown);
     current = this;
 }
 
