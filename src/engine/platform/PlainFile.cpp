@@ -13,8 +13,9 @@ PlainFile::PlainFile(const std::string& path, int flags, std::string& failure)
     constexpr mode_t NEW_FILE_MODE = 0644;
     _descriptor = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, NEW_FILE_MODE);
     if (_descriptor < 0) {
-        // A pipe with no reader refuses a writer with a reason that would only puzzle.
-        failure = IsOtherThanPlain(path) ? NOT_PLAIN : std::strerror(errno);
+        // A pipe with no reader refuses a writer with a reason that would only puzzle. Looking changes errno.
+        const int refusal = errno;
+        failure = IsOtherThanPlain(path) ? NOT_PLAIN : std::strerror(refusal);
         return;
     }
     struct stat status {};

@@ -5,6 +5,7 @@
 #include "engine/platform/PrefsFile.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "support/EngineTest.h"
+#include "support/RunShell.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -186,6 +187,20 @@ TEST_F(PrefsTest, AnUnusableFolderLeavesAGameInMemoryUntilItCanBeUsed)
     EXPECT_TRUE(Prefs::IsSaving());
     Restart();
     EXPECT_EQ(Prefs::GetInt("money"), 10);
+}
+
+// The reason given is the system's answer to opening, not to what was looked up after it.
+TEST_F(PrefsTest, AFolderThatRefusesNewFilesIsToldOfByItsReason)
+{
+    std::filesystem::create_directories(folder);
+    const auto immutable = [&](char sign) {
+        return RunShell(fmt::format("chattr {}i '{}' 2>/dev/null", sign, folder));
+    };
+    if (immutable('+').exitCode != 0)
+        GTEST_SKIP() << "this file system has no immutable folders";
+    Restart();
+    immutable('-');
+    EXPECT_EQ(log.TakeWarnings(fmt::format("({}/lock cannot be opened: Operation not permitted)", folder)), 1);
 }
 
 using PrefsInAGameTest = EngineTest;
