@@ -204,6 +204,18 @@ INSTANTIATE_TEST_SUITE_P(
                     std::filesystem::rename(folder + "/away", folder + "/prefs.sqlite3");
                 },
                 false},
+        // On a disk that is not there now, say. Its photos are marked, so that a run writing over them shows.
+        Refusal{"SaveOnAMissingDisk",
+                [](const std::string& folder) {
+                    std::filesystem::rename(folder + "/prefs.sqlite3", folder + "/away");
+                    std::filesystem::create_symlink(folder + "/unmounted/prefs.sqlite3", folder + "/prefs.sqlite3");
+                    Overwrite(folder + "/Screenshots/ss_1.jpg", "the photo of the save on that disk");
+                },
+                [](const std::string& folder) {
+                    std::filesystem::remove(folder + "/prefs.sqlite3");
+                    std::filesystem::rename(folder + "/away", folder + "/prefs.sqlite3");
+                },
+                false},
         Refusal{"PipeForTheLock",
                 [](const std::string& folder) {
                     std::filesystem::remove(folder + "/lock");

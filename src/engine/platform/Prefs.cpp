@@ -248,9 +248,11 @@ void Prefs::Open(const std::string& dataFolder, std::vector<std::string> keptWit
         Log::Warning("The saved progress is read, but nothing new will be saved until {} can be written.", fileName);
     } else {
         std::error_code error;
-        const bool isThere = fs::exists(fileName, error) || PlainFile::IsOtherThanPlain(fileName);
+        std::error_code unknown;
+        const bool isThere =
+            fs::exists(fileName, error) || fs::is_symlink(fileName, unknown) || PlainFile::IsOtherThanPlain(fileName);
         // A save that is there, or may be, but cannot be read is kept for a later game: this one must not write over
-        // it. A file in the folder's way leaves no room for one.
+        // it. A link to nothing may lead to a disk that is away. A file in the folder's way leaves no room for one.
         store.holdsTheSave = !isThere && (!error || error == std::errc::not_a_directory);
     }
     store.nextOpen = Time::RealNow() + REOPEN_SECONDS;
