@@ -87,7 +87,7 @@ TEST_F(FlowTest, TheScreenAskedForLastSurvivesTheRelease)
 }
 
 // A step of a screen change that fails, as the collection's did when a photo ran out of memory, could leave home's
-// background with nothing to press. Each is the shape of a real change, with the step that fails.
+// background with nothing to press. Each is the shape of a real change or press, with the step that fails.
 TEST_F(FlowTest, AStepOfAScreenChangeThatFailsLeavesTheWayHome)
 {
     ExpectError("a step fails");
@@ -108,11 +108,20 @@ TEST_F(FlowTest, AStepOfAScreenChangeThatFailsLeavesTheWayHome)
              Ui().screens.RunTransition([] { Ui().homeScr->HideUiMainHome(); },
                                         [] { throw std::runtime_error("a step fails"); });
          }},
+        // No change of screen sees this one: it is found by there being nothing to press for a while.
+        {"a button's handler",
+         [] {
+             const Action press = [] {
+                 Ui().homeScr->HideUiMainHome();
+                 throw std::runtime_error("a step fails");
+             };
+             press();
+         }},
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
         change();
-        EXPECT_TRUE(StepUntil([this] { return HasTarget("btnLive"); }, 5));
+        EXPECT_TRUE(StepUntil([this] { return HasTarget("btnLive"); }, 20));
         GoHome();
     }
     Play(PlayMode::Main);

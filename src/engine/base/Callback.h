@@ -101,3 +101,7 @@ public:
 private:
     std::vector<Callback<Args...>> _listeners;
 };
+
+// Raised after each failure that `LogCaughtException` logs, so that the game can see that the player is not left
+// with nothing to do. A failure of a listener is only logged.
+Signal<>& CaughtFailures();

@@ -22,6 +22,7 @@ public:
 
     // A change that failed half way may have hidden what was there and shown nothing in its place, so the player is
     // taken home, unless home is what failed. `failed` is the loader's name for what failed, if it was a thing.
+    // The interface also calls it when a failure has left nothing to press for a while.
     void LeaveFailedChange(std::string_view failed = {});
 
     // Home and its popups.

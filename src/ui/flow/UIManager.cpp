@@ -3,6 +3,7 @@
 #include "core/data/DataBaseManager.h"
 #include "core/foundation/VibrationController.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/content/Fields.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
@@ -11,6 +12,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/TouchTargets.h"
 #include "sdk/GameHooks.h"
 #include "sdk/KS_Data.h"
 #include "ui/effects/RewardEffectController.h"
@@ -34,6 +36,10 @@ constexpr int LAST_COUNTED_START = 5;
 constexpr const char* NOT_SAVING_TEXT = "Progress isn't being saved";
 constexpr const char* SAVING_AGAIN_TEXT = "Progress is saved again";
 constexpr float SAVING_NOTICE_SECONDS = 3;
+
+// After a failure, this long with nothing to press and no change of screen under way is a game left stuck.
+constexpr float STUCK_SECONDS = 15;
+constexpr float STUCK_CHECK_SECONDS = 1;
 
 } // namespace
 
@@ -70,6 +76,19 @@ Routine UIManager::VibrateForEver()
         Vibrate();
         co_await Wait::RealSeconds(VIBRATION_PERIOD);
     }
+}
+
+Routine UIManager::WatchForNothingToPress()
+{
+    for (float stuck = 0; stuck < STUCK_SECONDS;) {
+        co_await Wait::RealSeconds(STUCK_CHECK_SECONDS);
+        if (!FindTouchTargets().empty())
+            co_return;
+        const bool changing = IsLoading() || screens.transitionUi->IsNodeActive();
+        stuck = changing ? 0 : stuck + STUCK_CHECK_SECONDS;
+    }
+    Log::Warning("After a failure there was nothing to press for {} seconds", STUCK_SECONDS);
+    screens.LeaveFailedChange();
 }
 
 void UIManager::ShowLoading()
@@ -143,6 +162,11 @@ void UIManager::OnCreate()
     KestovaSDK::Hooks().hideLoading.Connect(this, &UIManager::HideLoadingImmediately);
     KestovaSDK::Hooks().showNotification.Connect(
         this, [this](const std::string& text, float seconds) { toast.ShowNotification(text, seconds); });
+    // A failure that no change of screen saw may still have left nothing to press.
+    CaughtFailures().Connect(this, [this] {
+        if (!_stuckWatch.IsRunning())
+            _stuckWatch = Start(WatchForNothingToPress());
+    });
     Prefs::SavingChanged().Connect(this, [this](bool saving) {
         toast.ShowNotification(saving ? SAVING_AGAIN_TEXT : NOT_SAVING_TEXT, SAVING_NOTICE_SECONDS);
     });

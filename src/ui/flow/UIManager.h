@@ -85,10 +85,12 @@ protected:
 private:
     void MultiScreenUI();
     Routine VibrateForEver();
+    Routine WatchForNothingToPress();
 
     Ref<LoadingScreen> _loading;
     bool _hasToldNotSaving = false;
     RoutineHandle _vibrateLoop;
+    RoutineHandle _stuckWatch;
 };
 
 } // namespace CoreUI

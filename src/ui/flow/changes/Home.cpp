@@ -64,7 +64,7 @@ void ScreenChanges::LeaveFailedChange(std::string_view failed)
     }
     if (std::exchange(_isLeavingFailure, true))
         return;
-    Log::Warning("A change of screen failed, so the game goes home");
+    Log::Warning("A failure left the game half way, so it goes home");
     Spawner().ReleaseAllPopup();
     const auto clear = [] {
         Spawner().ReleaseAllPopup();
