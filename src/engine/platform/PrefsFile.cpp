@@ -142,6 +142,11 @@ PrefsFile::PrefsFile(const std::string& fileName, Prefs::Values& values, Access 
     if (access == Access::ReadWrite && sqlite3_db_readonly(database, "main") == 1)
         throw Failure("it may not be written", false);
 
+    // The file is the player's to change: what another program put in it must neither run nor hide the table.
+    for (const int setting :
+         {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW, SQLITE_DBCONFIG_TRUSTED_SCHEMA})
+        sqlite3_db_config(database, setting, 0, nullptr);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     // Closing must leave a damaged file as it was found.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(database, OPEN_PATIENCE_MS);
@@ -160,15 +165,17 @@ void PrefsFile::Write(const std::set<std::string>& keys, const Prefs::Values& va
     sqlite3* database = _database.get();
     try {
         Execute(database, "BEGIN IMMEDIATE");
-        Statement store(database, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+        // Removed first, as the table may have been made again without its key.
         Statement remove(database, "DELETE FROM prefs WHERE key = ?");
+        Statement store(database, "INSERT INTO prefs(key, value) VALUES(?, ?)");
         for (const std::string& key : keys) {
-            const auto entry = values.find(key);
-            Statement& statement = entry == values.end() ? remove : store;
-            statement.Bind(1, key);
-            if (entry != values.end())
-                std::visit([&](const auto& value) { statement.Bind(2, value); }, entry->second);
-            statement.Step();
+            remove.Bind(1, key);
+            remove.Step();
+            if (const auto entry = values.find(key); entry != values.end()) {
+                store.Bind(1, key);
+                std::visit([&](const auto& value) { store.Bind(2, value); }, entry->second);
+                store.Step();
+            }
         }
         Execute(database, "COMMIT");
     } catch (const Failure&) {

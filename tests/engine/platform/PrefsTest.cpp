@@ -89,6 +89,36 @@ TEST_F(PrefsTest, ValuesOfTheWrongTypeReadAsTheFallback)
         EXPECT_EQ(log.TakeWarnings(line), 1) << line;
 }
 
+// A save changed with another program, so that a trigger wipes what is written or keys may repeat, still keeps each
+// value once.
+TEST_F(PrefsTest, WhatIsStoredStaysWhateverElseTheFileHolds)
+{
+    Restart();
+    RunSql("CREATE TABLE old AS SELECT * FROM prefs; DROP TABLE prefs; CREATE TABLE prefs(key, value);"
+           "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs WHERE key <> NEW.key; END;"
+           "CREATE TRIGGER stop BEFORE DELETE ON prefs WHEN OLD.key = 'kept' BEGIN SELECT RAISE(IGNORE); END");
+    for (int value = 1; value <= 3; ++value) {
+        Prefs::SetInt("money", value);
+        Prefs::SetInt("kept", value);
+        Prefs::SetInt("day", 2);
+        Prefs::Commit();
+    }
+    EXPECT_TRUE(Prefs::IsSaving());
+
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 3);
+    EXPECT_EQ(Prefs::GetInt("kept"), 3);
+    EXPECT_EQ(Prefs::GetInt("day"), 2);
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(database, "SELECT COUNT(*) FROM prefs", -1, &count, nullptr);
+    sqlite3_step(count);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 3);
+    sqlite3_finalize(count);
+    sqlite3_close(database);
+}
+
 TEST_F(PrefsTest, AKilledGameLeavesItsLastCommittedFrameWhole)
 {
     constexpr int KEY_COUNT = 200;
