@@ -80,51 +80,60 @@ TEST_P(DamagedDataTest, LeavesAPlayableGame)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, DamagedDataTest,
-                         testing::Values(Damage{"GarbageSave",
-                                                [](const std::string& folder) {
-                                                    Overwrite(folder + "/prefs.sqlite3", std::string(5000, '?'));
-                                                    return folder;
-                                                },
-                                                "cannot be read"},
-                                         Damage{"TruncatedSave",
-                                                [](const std::string& folder) {
-                                                    Cut(folder + "/prefs.sqlite3", 50);
-                                                    return folder;
-                                                },
-                                                "cannot be read"},
-                                         Damage{"DamagedAndMissingPhotos",
-                                                [](const std::string& folder) {
-                                                    Overwrite(folder + "/Screenshots/ss_1.jpg",
-                                                              "\xFF\xD8 garbage \xFF\xD9");
-                                                    Cut(folder + "/Thumbnails/screenshot_1.jpg", 100);
-                                                    std::filesystem::remove_all(folder + "/Screenshots/ss_2.jpg");
-                                                    return folder;
-                                                },
-                                                "screenshot_1.jpg"},
-                                         // The decoder would make room for all of it at once.
-                                         Damage{"OversizedPhoto",
-                                                [](const std::string& folder) {
-                                                    const std::string file = folder + "/Thumbnails/screenshot_1.jpg";
-                                                    std::string jpeg = Bytes(file);
-                                                    jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, "\x23\x28\x23\x28");
-                                                    Overwrite(file, jpeg);
-                                                    return folder;
-                                                },
-                                                "screenshot_1.jpg: it claims 9000 by 9000 pixels"},
-                                         // As a full disk, or another program's file where the folder belongs.
-                                         Damage{"FileForTheFolder",
-                                                [](const std::string& folder) {
-                                                    Overwrite(folder + "/in-the-way", "not a folder");
-                                                    return folder + "/in-the-way/feasto";
-                                                },
-                                                "Progress will not be saved: the folder"},
-                                         // Not even the superuser may write there.
-                                         Damage{"UnwritableFolder",
-                                                [](const std::string&) { return std::string("/proc"); },
-                                                "Progress will not be saved: the folder /proc cannot be used "
-                                                "(/proc/lock cannot be opened: No such file or directory)"}),
-                         [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedDataTest,
+    testing::Values(Damage{"GarbageSave",
+                           [](const std::string& folder) {
+                               Overwrite(folder + "/prefs.sqlite3", std::string(5000, '?'));
+                               return folder;
+                           },
+                           "cannot be read"},
+                    Damage{"TruncatedSave",
+                           [](const std::string& folder) {
+                               Cut(folder + "/prefs.sqlite3", 50);
+                               return folder;
+                           },
+                           "cannot be read"},
+                    Damage{"DamagedAndMissingPhotos",
+                           [](const std::string& folder) {
+                               Overwrite(folder + "/Screenshots/ss_1.jpg", "\xFF\xD8 garbage \xFF\xD9");
+                               Cut(folder + "/Thumbnails/screenshot_1.jpg", 100);
+                               std::filesystem::remove_all(folder + "/Screenshots/ss_2.jpg");
+                               return folder;
+                           },
+                           "screenshot_1.jpg"},
+                    // The decoder would make room for all of it at once.
+                    Damage{"OversizedPhoto",
+                           [](const std::string& folder) {
+                               const std::string file = folder + "/Thumbnails/screenshot_1.jpg";
+                               std::string jpeg = Bytes(file);
+                               jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, "\x23\x28\x23\x28");
+                               Overwrite(file, jpeg);
+                               return folder;
+                           },
+                           "screenshot_1.jpg: it claims 9000 by 9000 pixels"},
+                    // As large as a photo, where the game writes a third of that.
+                    Damage{"PhotoSizedThumbnail",
+                           [](const std::string& folder) {
+                               const std::string file = folder + "/Thumbnails/screenshot_1.jpg";
+                               std::string jpeg = Bytes(file);
+                               jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, std::string("\x04\x00\x04\x00", 4));
+                               Overwrite(file, jpeg);
+                               return folder;
+                           },
+                           "screenshot_1.jpg: it claims 1024 by 1024 pixels"},
+                    // As a full disk, or another program's file where the folder belongs.
+                    Damage{"FileForTheFolder",
+                           [](const std::string& folder) {
+                               Overwrite(folder + "/in-the-way", "not a folder");
+                               return folder + "/in-the-way/feasto";
+                           },
+                           "Progress will not be saved: the folder"},
+                    // Not even the superuser may write there.
+                    Damage{"UnwritableFolder", [](const std::string&) { return std::string("/proc"); },
+                           "Progress will not be saved: the folder /proc cannot be used "
+                           "(/proc/lock cannot be opened: No such file or directory)"}),
+    [](const auto& each) { return each.param.name; });
 
 // A save that cannot be opened for writing, for a reason other than damage, is left just as it is: the game reads
 // what it can, plays without saving, and says so in the game.

@@ -21,7 +21,7 @@ constexpr int LANDING_SWINGS_PER_SECOND = 6;
 void PostInCollection::Show(int id)
 {
     _id = id;
-    _photoImg->SetSprite(PhotoPost::LoadPhoto(Photos::GetThumbnailPath(id)));
+    _photoImg->SetSprite(PhotoPost::LoadPhoto(Photos::GetThumbnailPath(id), Photos::MAX_THUMBNAIL_SIDE));
     SetLook(true);
 }
 

@@ -46,9 +46,9 @@ void PhotoPost::ShowWhenDoneTransition(const Action& actionOnComplete)
     DataBaseManager::UpdateTextTween(*_numberCommentsTxt, 0, _numberViewers, _timeRunAnimTxt, actionOnComplete);
 }
 
-Asset<Sprite> PhotoPost::LoadPhoto(const std::string& file)
+Asset<Sprite> PhotoPost::LoadPhoto(const std::string& file, int maxSide)
 {
-    const Asset<Sprite> photo = Photos::LoadSpriteByPath(file);
+    const Asset<Sprite> photo = Photos::LoadSpriteByPath(file, maxSide);
     return photo ? photo : Content::Load<Sprite>("Post/StandIn");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/scene/Node.h"
+#include "ui/flow/Photos.h"
 
 class Image;
 class Sprite;
@@ -23,7 +24,7 @@ public:
     void ShowWhenDoneTransition(const Action& actionOnComplete = {});
 
     // The picture in a photo file, or a stand-in where the file is missing or damaged.
-    static Asset<Sprite> LoadPhoto(const std::string& file);
+    static Asset<Sprite> LoadPhoto(const std::string& file, int maxSide = Photos::MAX_PHOTO_SIDE);
 
     void Describe(Fields& fields) override;
 

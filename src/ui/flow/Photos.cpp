@@ -18,8 +18,7 @@ namespace {
 
 constexpr int PHOTO_SIZE = 1024;
 constexpr int THUMBNAIL_SIZE = PHOTO_SIZE / 3;
-// A photo file that claims more is damaged: the game writes none larger than PHOTO_SIZE.
-constexpr int MAX_PHOTO_SIDE = 2 * PHOTO_SIZE;
+static_assert(Photos::MAX_PHOTO_SIDE == 2 * PHOTO_SIZE && Photos::MAX_THUMBNAIL_SIDE == 2 * THUMBNAIL_SIZE);
 
 // What the photo of a main play takes in on a 9:16 screen: from over the streamer's ears to the foot of the food.
 constexpr float PHOTO_TOP = 7.1f;
@@ -107,9 +106,9 @@ std::string Photos::GetThumbnailPath(int id)
     return PhotoFile(THUMBNAIL_FOLDER, "screenshot_", id);
 }
 
-Asset<Sprite> Photos::LoadSpriteByPath(const std::string& path)
+Asset<Sprite> Photos::LoadSpriteByPath(const std::string& path, int maxSide)
 {
-    return Sprite::FromFile(path, MAX_PHOTO_SIDE);
+    return Sprite::FromFile(path, maxSide);
 }
 
 void Photos::LoadImageResources(Callback<Asset<Sprite>> show, std::string path, Action act)

@@ -34,8 +34,12 @@ public:
     // so that they never take the place of that save's.
     static std::string GetScreenshotPath(int id);
     static std::string GetThumbnailPath(int id);
-    // Nothing for a missing or damaged file, or one far larger than any photo of the game.
-    static Asset<Sprite> LoadSpriteByPath(const std::string& path);
+    // A file that claims more is damaged: the game writes none larger than half of these. A collection's worth of
+    // thumbnails that claim the photo's size would hold up the screen for a second and take hundreds of megabytes.
+    static constexpr int MAX_PHOTO_SIDE = 2048;
+    static constexpr int MAX_THUMBNAIL_SIDE = 682;
+    // Nothing for a missing or damaged file, or one far larger than any photo, or thumbnail, of the game.
+    static Asset<Sprite> LoadSpriteByPath(const std::string& path, int maxSide = MAX_PHOTO_SIDE);
 
     // A frame later, shows a sprite, or a loose picture from the content's "streaming" folder.
     // The first runs `act` in any case, the second only when the picture loaded.
