@@ -148,6 +148,13 @@ TEST_F(Services, EventsReachTheFileInOrder)
     std::filesystem::resize_file(EventsPath(), EventFile::MAX_BYTES);
     SDKManager::AddTrackingEvent("fresh");
     EXPECT_THAT(Events(), ElementsAre("fresh"));
+
+    // A folder in the older events' place is what the warning names.
+    std::filesystem::resize_file(EventsPath(), EventFile::MAX_BYTES);
+    std::filesystem::remove(EventsPath() + ".1");
+    std::filesystem::create_directories(EventsPath() + ".1/kept");
+    SDKManager::AddTrackingEvent("lost");
+    EXPECT_THAT(Warnings(), Contains(HasSubstr("events.jsonl.1 cannot take the older events")));
 }
 
 TEST_F(Services, LevelEventsKeepToTheirBounds)

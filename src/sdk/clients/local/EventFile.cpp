@@ -6,6 +6,7 @@
 #include "engine/platform/PlainFile.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -40,8 +41,9 @@ std::string MakeRoom(const std::string& path, std::size_t bytes)
     const std::uintmax_t size = fs::file_size(path, error);
     if (error || size + bytes <= EventFile::MAX_BYTES)
         return {};
+    // What stands in the older events' place is named, since the file itself is fine.
     fs::rename(path, path + ".1", error);
-    return error ? error.message() : std::string();
+    return error ? fmt::format("{}.1 cannot take the older events: {}", path, error.message()) : std::string();
 }
 
 } // namespace
