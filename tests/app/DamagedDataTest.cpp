@@ -122,6 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
                                return folder;
                            },
                            "screenshot_1.jpg: it claims 1024 by 1024 pixels"},
+                    // Longer than any thumbnail could be, which reading would make the screen wait for.
+                    Damage{"PaddedThumbnail",
+                           [](const std::string& folder) {
+                               const std::string file = folder + "/Thumbnails/screenshot_1.jpg";
+                               Overwrite(file, Bytes(file) + std::string(3 << 20, '\0'));
+                               return folder;
+                           },
+                           "screenshot_1.jpg: it is too large"},
                     // As a full disk, or another program's file where the folder belongs.
                     Damage{"FileForTheFolder",
                            [](const std::string& folder) {

@@ -8,6 +8,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -169,7 +170,10 @@ std::optional<Picture> Picture::Load(const std::string& file, std::string& failu
     };
 
     std::string reason;
-    const std::string bytes = PlainFile::Read(file, MAX_FILE_BYTES, reason).value_or("");
+    // Nor can a file be longer than the largest picture it may hold would encode to; reading one costs a hitch.
+    const std::uintmax_t maxBytes =
+        std::min<std::uintmax_t>(MAX_FILE_BYTES, ENCODED_BYTES_PER_PIXEL * maxSide * maxSide + ENCODED_HEADER_BYTES);
+    const std::string bytes = PlainFile::Read(file, maxBytes, reason).value_or("");
     if (reason == PlainFile::NOT_PLAIN || reason == PlainFile::TOO_LARGE)
         return fail(reason);
     if (bytes.empty())
