@@ -301,8 +301,8 @@ TEST_F(MinimartTest, TheArrowsStepAlongTheShelvesAndStopAtTheEnds)
     EXPECT_NEAR(scroll.NormalizedPosition().x, 1, 1e-3f);
 }
 
-// Wherever the arrows stop the shelves, on every shape, no arrow covers a price.
-TEST_F(MinimartTest, NoArrowStopHidesAPrice)
+// Wherever the arrows stop the shelves, on every shape, no arrow covers a product or its price.
+TEST_F(MinimartTest, NoArrowStopHidesAProductOrItsPrice)
 {
     const auto worldRect = [](Node& node) {
         const Rect local = node.AsBox()->LocalRect();
@@ -328,8 +328,13 @@ TEST_F(MinimartTest, NoArrowStopHidesAPrice)
                             const Ref<Node> tag = item->GetNode().Find("tagHolder/priceTag");
                             if (tag->IsActiveInTree()) {
                                 EXPECT_FALSE(overlaps(covered, worldRect(*tag)))
-                                    << arrow << " over " << item->myData.name;
+                                    << arrow << " over " << item->myData.name << "'s price";
                             }
+                            for (const Ref<Image>& icon : item->Icons())
+                                if (icon->GetNode().IsActiveInTree()) {
+                                    EXPECT_FALSE(overlaps(covered, worldRect(icon->GetNode())))
+                                        << arrow << " over " << item->myData.name;
+                                }
                         }
             }
             if (!HasTarget("rightArr"))
