@@ -10,11 +10,14 @@
 #include "stream/eating/MinimartFood.h"
 #include "stream/eating/MinimartMukbangGameplay.h"
 #include "support/GameTest.h"
+#include "support/WorldView.h"
 #include "ui/flow/UIManager.h"
 
 #include <fmt/format.h>
 
 using namespace CoreUI;
+using WorldView::Seen;
+using WorldView::WorldRect;
 
 namespace {
 
@@ -28,19 +31,6 @@ protected:
         Prefs::SetInt(CONFIG::KEY_SHOW_TUT_MINIMART, 1);
         Prefs::SetInt(CONFIG::KEY_MONEY, 5000);
         Restart({.width = GetParam().first, .height = GetParam().second});
-    }
-
-    // The world as every camera shows it: 19.2 high, centred on the origin.
-    static Rect Seen()
-    {
-        const Vec2 half{9.6f * Screen::Aspect(), 9.6f};
-        return {-half, half};
-    }
-
-    static Rect WorldRect(Node& node)
-    {
-        const Rect local = node.AsBox()->LocalRect();
-        return {node.ToWorld().Point(local.min), node.ToWorld().Point(local.max)};
     }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "minigames/hud/GameScreen.h"
 #include "support/CookingTest.h"
+#include "support/WorldView.h"
 
 #include <array>
 #include <cmath>
@@ -19,18 +20,8 @@ namespace KitchenView {
 inline const auto WIDEST_TO_NARROWEST =
     testing::Values(PhoneShape{600, 800}, PhoneShape{540, 960}, PhoneShape{540, 1200}, PhoneShape{450, 1050});
 
-// The world as every camera shows it: 19.2 high, centred on the origin.
-inline Rect Seen()
-{
-    const Vec2 half{9.6f * Screen::Aspect(), 9.6f};
-    return {-half, half};
-}
-
-inline Rect WorldRect(Node& node)
-{
-    const Rect local = node.AsBox()->LocalRect();
-    return {node.ToWorld().Point(local.min), node.ToWorld().Point(local.max)};
-}
+using WorldView::Seen;
+using WorldView::WorldRect;
 
 // The minigame's step bar, and its request button.
 inline Rect Bar()
