@@ -299,6 +299,12 @@ TEST_F(MinimartTest, TheArrowsStepAlongTheShelvesAndStopAtTheEnds)
     Shop().OnClickRightBtn();
     StepSeconds(0.6f);
     EXPECT_NEAR(scroll.NormalizedPosition().x, 1, 1e-3f);
+
+    // The arrow that can go no further fades; the other shows whole.
+    const auto alpha = [&](const char* arrow) { return Shop().GetNode().Find(arrow)->Get<Image>()->Alpha(); };
+    EXPECT_FALSE(HasTarget("rightArr"));
+    EXPECT_LT(alpha("rightArr"), 0.5f);
+    EXPECT_EQ(alpha("leftArr"), 1);
 }
 
 // Wherever the arrows stop the shelves, on every shape, no arrow covers a product or its price.

@@ -53,6 +53,7 @@ constexpr float NOTICE_GROW = 0.35f;
 constexpr float NOTICE_FADE = 0.25f;
 
 constexpr float ARROW_EDGE = 0.02f;
+constexpr float SPENT_ARROW_ALPHA = 0.45f;
 constexpr float ARROW_STOP = 0.01f;
 constexpr float ARROW_STEP = 0.12f;
 constexpr float ARROW_TIME = 0.5f;
@@ -63,6 +64,16 @@ constexpr float SWING_SETTLE = 0.075f;
 
 constexpr float IDLE_AFTER = 1.5f;
 constexpr std::string_view IDLE = "Minimart/Idle";
+
+// An arrow that can take the shelves no further fades, so that it does not look like one that will.
+void ShowArrow(Button& arrow, bool usable)
+{
+    arrow.SetInteractable(usable);
+    const float alpha = usable ? 1 : SPENT_ARROW_ALPHA;
+    arrow.GetNode().Get<Image>()->SetAlpha(alpha);
+    if (const Ref<Node> icon = arrow.GetNode().Find("icon"))
+        icon->Get<Image>()->SetAlpha(alpha);
+}
 
 } // namespace
 
@@ -494,8 +505,8 @@ void MinimartScreen::OnSkins()
 void MinimartScreen::OnPhysicsStep()
 {
     const float value = _horBar->Value();
-    _leftArr->SetInteractable(value > ARROW_EDGE);
-    _rightArr->SetInteractable(value < 1 - ARROW_EDGE);
+    ShowArrow(*_leftArr, value > ARROW_EDGE);
+    ShowArrow(*_rightArr, value < 1 - ARROW_EDGE);
 }
 
 void MinimartScreen::OnClickLeftBtn()
