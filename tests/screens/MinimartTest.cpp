@@ -388,6 +388,31 @@ TEST_F(MinimartTest, TheShelvesFitTheScreenHeight)
     }
 }
 
+// The buttons on the counter grow with the shelves, and from the plainest screen to the tallest they stay under the
+// units' feet, where the shelves do not rise with the screen until their scale has reached its cap.
+TEST_F(MinimartTest, TheCountersButtonsStayUnderTheShelves)
+{
+    const auto bottom = [](Node& node) {
+        const Rect local = node.AsBox()->LocalRect();
+        return std::min(node.ToWorld().Point(local.min).y, node.ToWorld().Point(local.max).y);
+    };
+    const auto top = [](Node& node) {
+        const Rect local = node.AsBox()->LocalRect();
+        return std::max(node.ToWorld().Point(local.min).y, node.ToWorld().Point(local.max).y);
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1080}, {540, 1140}, {720, 960}, {450, 1050}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Restart({.width = width, .height = height});
+        OpenShop();
+        float feet = std::numeric_limits<float>::max();
+        for (const Ref<MinimartShelves>& unit : Shop().Shelves())
+            if (unit->IsNodeActive())
+                feet = std::min(feet, bottom(*unit->GetNode().Find("bg")));
+        for (const std::string_view name : {"phoneBtn", "cartBtn", "confirmHolder/confirmBtn"})
+            EXPECT_LT(top(*Shop().GetNode().Find(name)), feet) << name;
+    }
+}
+
 // A stack climbs a little with each icon on the shelves, piles straight up in the freezer, and the sundae's two
 // glasses stand side by side.
 TEST_F(MinimartTest, EachStackStandsAsItsShelfHasIt)
