@@ -180,6 +180,11 @@ Vec2 DinningFood::CarriedPosition() const
     return _movedFoodParentTf->WorldPosition();
 }
 
+Vec2 DinningFood::LiftedPosition() const
+{
+    return _movedFoodParentTf->Parent()->ToWorld().Point(_movedFoodFirstPos);
+}
+
 void DinningFood::Moving(Vec2 target)
 {
     _follower.Step(*_movedFoodParentTf, _atMouth.Apply(target));

@@ -37,6 +37,7 @@ public:
     void OnClickedDownEvent() override;
     void OnClickedUpEvent() override;
     Vec2 CarriedPosition() const override;
+    Vec2 LiftedPosition() const override;
     void Moving(Vec2 target) override;
     void OnEatenEvent() override;
     void StopDrink(bool runAnim) override { _drinking.Stop(runAnim); }

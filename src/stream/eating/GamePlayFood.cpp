@@ -1,5 +1,6 @@
 #include "stream/eating/GamePlayFood.h"
 
+#include "engine/scene/Node.h"
 #include "stream/eating/EatingTable.h"
 #include "stream/overlay/MukbangScreen.h"
 #include "ui/flow/UIManager.h"
@@ -10,6 +11,11 @@ void GamePlayFood::OnClickedDownEvent()
 {
     _isPressed = true;
     SetHolding(true);
+}
+
+Vec2 GamePlayFood::LiftedPosition() const
+{
+    return GetNode().WorldPosition();
 }
 
 void GamePlayFood::OnClickedUpEvent()

@@ -13,6 +13,8 @@ public:
     virtual void OnClickedDownEvent();
     virtual void OnClickedUpEvent();
     virtual Vec2 CarriedPosition() const = 0;
+    // Where what is carried comes up when the food is lifted: the feeding hand allows for it.
+    virtual Vec2 LiftedPosition() const;
     virtual void Moving(Vec2 target) = 0;
 
     // From the mouth: a bite, or the start and the end of a drink.

@@ -4,6 +4,7 @@
 #include "engine/content/Fields.h"
 #include "engine/scene/Scene.h"
 #include "stream/eating/EatingTable.h"
+#include "stream/eating/GamePlayFood.h"
 #include "stream/eating/InnerMouth.h"
 #include "ui/flow/UIManager.h"
 #include "ui/guides/SwipeFoodGuide.h"
@@ -30,15 +31,20 @@ void FeedingHint::ShowOnNextFood()
     if (IsShowing())
         return;
     if (const Ref<Node> food = Eating().GetCurrentFoodToShowTut())
-        ShowFrom(food->WorldPosition());
+        ShowFrom(*food);
     Ui().character.CharacterPlayEmotionSad();
 }
 
-void FeedingHint::ShowFrom(Vec2 foodPos)
+// What is carried keeps its distance from the finger, and a spoonful rides well above it: the hand ends where the
+// finger brings the carried part just below the mouth, so that a player who follows it sees the food eaten.
+void FeedingHint::ShowFrom(const Node& food)
 {
     if (IsShowing() || _mouths.empty())
         return;
-    _swipeFoodGuide->Show(foodPos, _mouths.front()->GetNode().WorldPosition() + BELOW_THE_MOUTH);
+    const Vec2 foodPos = food.WorldPosition();
+    const Ref<GamePlayFood> played = food.Get<GamePlayFood>();
+    const Vec2 carriedAboveFinger = played ? played->LiftedPosition() - foodPos : Vec2(0);
+    _swipeFoodGuide->Show(foodPos, _mouths.front()->GetNode().WorldPosition() + BELOW_THE_MOUTH - carriedAboveFinger);
 }
 
 void FeedingHint::ShowAlong(Vec2 foodPos, Vec2 fingerAtMouth)

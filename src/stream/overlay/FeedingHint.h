@@ -22,7 +22,7 @@ public:
 
     // The first form also makes the streamer sad.
     void ShowOnNextFood();
-    void ShowFrom(Vec2 foodPos);
+    void ShowFrom(const Node& food);
     void ShowAlong(Vec2 foodPos, Vec2 fingerAtMouth);
     void Hide();
     bool IsShowing() const;

@@ -1,10 +1,14 @@
 #include "engine/content/Template.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Box.h"
+#include "engine/widgets/Canvas.h"
 #include "stream/eating/ClickedDiningFood.h"
 #include "stream/eating/DinningFood.h"
 #include "stream/eating/EatingTest.h"
 #include "stream/overlay/MukbangScreen.h"
+#include "ui/guides/SwipeFoodGuide.h"
 
 #include <nlohmann/json.hpp>
 
@@ -301,5 +305,43 @@ TEST_P(DiningDonationsTest, EachFinishedFoodIsPaidOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(RewardGifts, DiningDonationsTest, testing::Bool());
+
+// The idle hand goes from the next food to the mouth: a player who follows it, at any shape, sees the food eaten.
+TEST_F(DiningFoodsTest, FollowingTheIdleHandFeedsTheStreamer)
+{
+    for (const auto& [width, height] : {std::pair{540, 960}, {450, 1050}, {600, 800}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Restart({.width = width, .height = height});
+        Bot(*this).GoHome();
+        GoDining({3, 8, 10});
+        StepUntil([] { return Ui().mukbangScr->CheckIsInSwipeFoodGuide(); }, 8);
+        ASSERT_TRUE(Ui().mukbangScr->CheckIsInSwipeFoodGuide());
+
+        // Where the hand starts and where its fingertip comes to rest, as pixels of the screen.
+        const auto guide = FindActive<CoreUI::SwipeFoodGuide>();
+        const Box& hand = guide->hand->GetBox();
+        const Canvas& canvas = *guide->GetNode().GetInParents<Canvas>();
+        const auto pixel = [&](Vec2 onCanvas) {
+            const Vec2 screen = canvas.CanvasToScreen(onCanvas);
+            return Vec2(screen.x, Screen::Size().y - screen.y);
+        };
+        Step(1);
+        const Vec2 start = hand.AnchoredPosition();
+        Vec2 end = start;
+        for (int frame = 0; frame < 120; ++frame) {
+            Step(1);
+            if (Distance(hand.AnchoredPosition(), start) > Distance(end, start))
+                end = hand.AnchoredPosition();
+        }
+
+        Down(pixel(start));
+        StepSeconds(0.3f);
+        Slide(pixel(end), 0.6f);
+        StepSeconds(2);
+        EXPECT_GT(Dish(0).AteTimes(), 0) << "held where the hand ends, the food is eaten";
+        Up();
+        StepSeconds(1);
+    }
+}
 
 } // namespace
