@@ -317,26 +317,11 @@ TEST_F(DiningFoodsTest, FollowingTheIdleHandFeedsTheStreamer)
         StepUntil([] { return Ui().mukbangScr->CheckIsInSwipeFoodGuide(); }, 8);
         ASSERT_TRUE(Ui().mukbangScr->CheckIsInSwipeFoodGuide());
 
-        // Where the hand starts and where its fingertip comes to rest, as pixels of the screen.
-        const auto guide = FindActive<CoreUI::SwipeFoodGuide>();
-        const Box& hand = guide->hand->GetBox();
-        const Canvas& canvas = *guide->GetNode().GetInParents<Canvas>();
-        const auto pixel = [&](Vec2 onCanvas) {
-            const Vec2 screen = canvas.CanvasToScreen(onCanvas);
-            return Vec2(screen.x, Screen::Size().y - screen.y);
-        };
-        Step(1);
-        const Vec2 start = hand.AnchoredPosition();
-        Vec2 end = start;
-        for (int frame = 0; frame < 120; ++frame) {
-            Step(1);
-            if (Distance(hand.AnchoredPosition(), start) > Distance(end, start))
-                end = hand.AnchoredPosition();
-        }
+        const auto [start, end] = FeedingHandPath();
 
-        Down(pixel(start));
+        Down(start);
         StepSeconds(0.3f);
-        Slide(pixel(end), 0.6f);
+        Slide(end, 0.6f);
         StepSeconds(2);
         EXPECT_GT(Dish(0).AteTimes(), 0) << "held where the hand ends, the food is eaten";
         Up();

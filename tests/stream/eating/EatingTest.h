@@ -3,8 +3,11 @@
 #include "core/character/SkeletonAnimController.h"
 #include "core/data/DataBaseManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Box.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/widgets/Canvas.h"
 #include "pilot/bot/Bot.h"
 #include "screens/home/HomeScreen.h"
 #include "stream/eating/BobaTeaFood.h"
@@ -12,6 +15,7 @@
 #include "stream/eating/FoodDriver.h"
 #include "support/GameTest.h"
 #include "ui/flow/UIManager.h"
+#include "ui/guides/SwipeFoodGuide.h"
 
 // Skips the kitchen: hands ready-made dishes to the table, and carries them about with the finger.
 class EatingTest : public GameTest {
@@ -83,6 +87,28 @@ protected:
     // Brings the top of the held food to a point.
     void CarryTo(Vec2 point, float seconds = 0.2f) { Slide(Bot::Pixel(point + _tipToFinger), seconds); }
     void LetGo() { Bot(*this).Release(); }
+
+    // Where the idle feeding hand starts and where its fingertip comes to rest, as pixels of the screen. It watches
+    // the hand for two seconds from the next frame.
+    std::pair<Vec2, Vec2> FeedingHandPath()
+    {
+        const Ref<CoreUI::SwipeFoodGuide> guide = FindActive<CoreUI::SwipeFoodGuide>();
+        const Box& hand = guide->hand->GetBox();
+        const Canvas& canvas = *guide->GetNode().GetInParents<Canvas>();
+        const auto pixel = [&](Vec2 onCanvas) {
+            const Vec2 screen = canvas.CanvasToScreen(onCanvas);
+            return Vec2(screen.x, Screen::Size().y - screen.y);
+        };
+        Step(1);
+        const Vec2 start = hand.AnchoredPosition();
+        Vec2 end = start;
+        for (int frame = 0; frame < 120; ++frame) {
+            Step(1);
+            if (Distance(hand.AnchoredPosition(), start) > Distance(end, start))
+                end = hand.AnchoredPosition();
+        }
+        return {pixel(start), pixel(end)};
+    }
 
 private:
     Vec2 _tipToFinger{0};

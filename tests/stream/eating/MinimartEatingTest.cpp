@@ -286,28 +286,13 @@ TEST_F(MinimartEatingTest, FollowingTheIdleHandFeedsTheStreamer)
         StepUntil([] { return Ui().mukbangScr->CheckIsInSwipeFoodGuide(); }, 4);
         ASSERT_TRUE(Ui().mukbangScr->CheckIsInSwipeFoodGuide());
 
-        // Where the hand starts and where its fingertip comes to rest, as pixels of the screen.
-        const auto guide = FindActive<CoreUI::SwipeFoodGuide>();
-        const Box& hand = guide->hand->GetBox();
-        const Canvas& canvas = *guide->GetNode().GetInParents<Canvas>();
-        const auto pixel = [&](Vec2 onCanvas) {
-            const Vec2 screen = canvas.CanvasToScreen(onCanvas);
-            return Vec2(screen.x, Screen::Size().y - screen.y);
-        };
-        Step(1);
-        const Vec2 start = hand.AnchoredPosition();
-        Vec2 end = start;
-        for (int frame = 0; frame < 120; ++frame) {
-            Step(1);
-            if (Distance(hand.AnchoredPosition(), start) > Distance(end, start))
-                end = hand.AnchoredPosition();
-        }
+        const auto [start, end] = FeedingHandPath();
 
-        Down(pixel(start));
+        Down(start);
         StepSeconds(0.3f);
         ASSERT_EQ(Play().SelectedFood().Get(), &Item(0)) << "the hand starts on the product";
         const int before = Item(0).status;
-        Slide(pixel(end), 0.6f);
+        Slide(end, 0.6f);
         EXPECT_TRUE(StepUntil([] { return Play().IsEating(); }, 1)) << "held where the hand ends, the piece is eaten";
         Up();
         StepSeconds(2);
