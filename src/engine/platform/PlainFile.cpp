@@ -34,6 +34,19 @@ PlainFile::~PlainFile()
         close(_descriptor);
 }
 
+std::string PlainFile::WriteAll(std::string_view bytes) const
+{
+    while (!bytes.empty()) {
+        const ssize_t written = write(_descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return std::strerror(errno);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return {};
+}
+
 std::optional<std::string> PlainFile::Read(const std::string& path, std::size_t maxBytes, std::string& failure)
 {
     const PlainFile file(path, O_RDONLY, failure);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // An open descriptor of a plain file on disk, closed when this goes.
 // A pipe, a device or a folder where a file is expected could stop the only thread for good, so it is refused.
@@ -16,6 +17,9 @@ public:
 
     explicit operator bool() const { return _descriptor >= 0; }
     int Descriptor() const { return _descriptor; }
+
+    // Writes all of `bytes`, however the system splits them; nothing when it did, and otherwise what it said.
+    std::string WriteAll(std::string_view bytes) const;
 
     // The whole file if it holds at most `maxBytes`; nothing, with the reason, otherwise.
     static std::optional<std::string> Read(const std::string& path, std::size_t maxBytes, std::string& failure);

@@ -6,13 +6,9 @@
 #include <SDL_image.h>
 #include <fcntl.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 namespace {
@@ -81,18 +77,8 @@ std::string WriteWhole(const std::string& file, std::string_view bytes)
 {
     const std::string temporary = file + ".part";
     std::string failure;
-    if (const PlainFile stream(temporary, O_WRONLY | O_CREAT | O_TRUNC, failure); stream) {
-        while (!bytes.empty()) {
-            const ssize_t written = write(stream.Descriptor(), bytes.data(), bytes.size());
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0) {
-                failure = std::strerror(errno);
-                break;
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        }
-    }
+    if (const PlainFile stream(temporary, O_WRONLY | O_CREAT | O_TRUNC, failure); stream)
+        failure = stream.WriteAll(bytes);
     std::error_code error;
     if (failure.empty()) {
         std::filesystem::rename(temporary, file, error);

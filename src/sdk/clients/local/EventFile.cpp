@@ -8,10 +8,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -54,9 +51,8 @@ void EventFile::Append(std::string_view service, const std::string& name, const 
     const std::string line = LineOf(service, name, params);
     std::string failure = MakeRoom(path, line.size());
     if (failure.empty()) {
-        const PlainFile file(path, O_WRONLY | O_APPEND | O_CREAT, failure);
-        if (file && write(file.Descriptor(), line.data(), line.size()) != static_cast<ssize_t>(line.size()))
-            failure = std::strerror(errno);
+        if (const PlainFile file(path, O_WRONLY | O_APPEND | O_CREAT, failure); file)
+            failure = file.WriteAll(line);
     }
     const bool failed = !failure.empty();
     if (!std::exchange(PerRun<WriteState>().isFailing, failed) && failed)
