@@ -41,13 +41,9 @@ Routine TapHoldGuide::Hold()
     hand->SetSprite(hand2);
     icon->SetActive(true);
     co_await circle->TweenFill(1, HOLD_SECONDS, EASE).Unscaled();
-    // The ring goes as soon as it is full; the finger lingers a moment before it lifts.
-    for (const Ref<Image>& ring : Trimmings())
-        ring->TweenAlpha(0, RELEASE_SECONDS, EASE).Unscaled();
-    hand->TweenAlpha(0, RELEASE_SECONDS, EASE)
-        .Delay(LINGER_SECONDS)
-        .Unscaled()
-        .OnComplete(this, &TapHoldGuide::StartGuiding);
+    // The ring goes as soon as it is full; the finger lingers a moment before it lifts, since the tween that the fade
+    // gives back, and so the delay, is the hand's alone.
+    FadeAll(0, RELEASE_SECONDS, EASE).Delay(LINGER_SECONDS).OnComplete(this, &TapHoldGuide::StartGuiding);
 }
 
 } // namespace CoreUI
