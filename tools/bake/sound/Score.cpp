@@ -48,7 +48,8 @@ MidiOutline Transcribe(const std::filesystem::path& score, const Workbench& benc
     return ReadMidiOutline(ReadFile(bench.Path(MIDI_FILE)));
 }
 
-// The sound of the bench's MIDI file, with the last notes' release and reverb.
+// The sound of the bench's MIDI file, with the last notes' release and reverb, and nothing of what lies above the
+// music's top.
 Clip Perform(const MidiOutline& midi, const Workbench& bench)
 {
     if (!std::filesystem::exists(SOUND_FONT))
@@ -67,7 +68,9 @@ Clip Perform(const MidiOutline& midi, const Workbench& bench)
         command.insert(command.end(), {"-o", setting});
     command.insert(command.end(), {"-r", std::to_string(SAMPLE_RATE), "-F", bench.Path("out"), bench.Path(MIDI_FILE)});
     bench.Run(command);
-    return bench.ReadRaw("out", 2);
+    Clip clip = bench.ReadRaw("out", 2);
+    clip.LowPass(MUSIC_TOP_HZ, MUSIC_TOP_STAGES);
+    return clip;
 }
 
 } // namespace
@@ -80,7 +83,6 @@ Clip RenderTune(const std::filesystem::path& score)
         if (midi.changesTempo)
             throw std::runtime_error("a looping tune must keep one tempo");
         Clip clip = Perform(midi, bench);
-        clip.LowPass(MUSIC_TOP_HZ, MUSIC_TOP_STAGES);
         clip.FoldIntoLoop(midi.seconds);
         LevelTune(clip);
         Refuse(TuneFaults(Inspect(clip, true)));
@@ -93,7 +95,6 @@ Clip RenderJingle(const std::filesystem::path& score)
     return Blaming(score.string() + ":1", [&] {
         const Workbench bench;
         Clip clip = Perform(Transcribe(score, bench), bench).Mono();
-        clip.LowPass(MUSIC_TOP_HZ, MUSIC_TOP_STAGES);
         clip.FadeIn(JINGLE_ATTACK_SECONDS);
         clip.TrimTail();
         LevelEffect(clip, 0);
